@@ -164,23 +164,17 @@ int monthDay(const DateTime& N, int j, const std::array<DateTime, 12>& starts, c
     if (lower <= moment && (!upper || moment < *upper))
         n = dateDiff(DateUnit::Day, calendar_detail::dateOfSunrise(lower), moment);
 
-    calendar_detail::sunriseSunsetOfDay(moment);
-    const DateTime today = need(state().sunTimes.gDaySunrise);
-    calendar_detail::sunriseSunsetOfDay(dateAdd(DateUnit::Day, 1, moment));
-    const DateTime tomorrow = need(state().sunTimes.gDaySunrise);
-    calendar_detail::sunriseSunsetOfDay(dateAdd(DateUnit::Day, -1, moment));
-    const DateTime yesterday = need(state().sunTimes.gDaySunrise);
-
-    long long day = 0;
-    if (today <= moment && moment < tomorrow) {
-        day = n + 1;
-    } else if (yesterday < moment && moment < today) {
-        day = n;  // the day has not yet begun at sunrise
-    } else if (tomorrow <= moment) {
-        day = n + 2;  // the next date's day began before midnight
-    } else {
-        throw CalendarGap{};
+    // The date whose day, or the night after it, holds the moment gives its
+    // day of the month. The days are told apart by the sunrises of the
+    // moment's date and the dates on either side, each of which must happen;
+    // the moment's own date need not where the next date's day, which rose
+    // before midnight, holds it.
+    const long long offset =
+        dateDiff(DateUnit::Day, moment.datePart(), calendar_detail::sunPeriodsOf(moment).holding.date);
+    for (const int d : {-1, 0, 1}) {
+        if (d != 0 || offset <= 0) need(calendar_detail::sunriseOfDay(dateAdd(DateUnit::Day, d, moment)));
     }
+    const long long day = n + 1 + offset;
     return day == 0 ? 1 : static_cast<int>(day);
 }
 

@@ -29,12 +29,13 @@ void sunriseSunsetOfDay(const DateTime& d) {
     s.gNextDaySunrise = sunrise(dateAdd(DateUnit::Day, 1, d), p);
 }
 
-DateTime dateOfSunrise(const DateTime& sunrise) {
-    const DateTime d = sunrise.datePart();
-    if (sunrise.hour() < 12) return d;
-    const std::optional<DateTime> own = calendar_detail::sunrise(d, FnCalendarPlace());
-    return own && *own == sunrise ? d : dateAdd(DateUnit::Day, 1, d);
+SunPeriods sunPeriodsOf(const DateTime& moment) {
+    const CalendarPlace p = FnCalendarPlace();
+    return calendarObjects().gObjCalSunrise.FnFindSunPeriods(moment, p.latNS, p.latDeg, p.latMin, p.lonEW, p.lonDeg,
+                                                            p.lonMin, false, p.zoneHours, p.zoneEW);
 }
+
+DateTime dateOfSunrise(const DateTime& sunrise) { return sunPeriodsOf(sunrise).holding.date; }
 
 std::optional<DateTime> sunriseOfDay(const DateTime& d) {
     const CalendarPlace p = FnCalendarPlace();

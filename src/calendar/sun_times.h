@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/cls_sunrise.h"
 #include "platform/date_time.h"
 
 namespace jd {
@@ -30,6 +31,9 @@ namespace calendar_detail {
 // The same without the trap: errors reach the caller.
 void sunriseSunsetOfDay(const DateTime& d);
 std::optional<DateTime> sunriseOfDay(const DateTime& d);
+// The day or night that holds a moment at the calendar's place. Sets no
+// SunTimes field.
+SunPeriods sunPeriodsOf(const DateTime& moment);
 // The date whose day a sunrise begins: its clock date, or the next date for a
 // rising before midnight that begins the next date's day (far north in
 // summer). Sets no SunTimes field.

@@ -1,10 +1,15 @@
 #include "engine/cls_sunrise.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/run_time_error.h"
+#include "platform/vb_date.h"
 
 namespace jd {
 namespace {
@@ -175,168 +180,144 @@ private:
     double longitude_, sinLat_, cosLat_, dayStart_;
 };
 
-}  // namespace
-
-void clsSunrise::FnCalculate() {
-    const SunAltitude altitude(*this);
-
-    m_dateSunrise.reset();
-    m_dateSunset.reset();
-
-    // Twelve steps of two hours cover the local day, each sharing a sample
-    // with the one before.
-    double ym = altitude(0);
-    double hour = 1;
-    auto next = [&] {
+// The Sun's risings and settings from hour `from` to hour `to` (both even)
+// of the local day, in time order: steps of two hours centred on the odd
+// hours, as the date's own search takes them.
+void listEvents(const SunAltitude& altitude, int from, int to, std::vector<SunEvent>& events) {
+    double ym = altitude(from);
+    for (double hour = from + 1; hour < to; hour += 2) {
         const double y0 = altitude(hour);
         const double yp = altitude(hour + 1);
         const Step s = crossings(hour, ym, FnQuad(ym, y0, yp));
         ym = yp;
-        hour += 2;
-        return s;
-    };
-
-    // The day of a date is the one stretch of daylight, a rising to the next
-    // setting, whose middle falls on the date. The search of the date finds its
-    // first rising and the first setting after it; a setting before any rising
-    // opens the date (the Sun rose on the date before).
-    bool riseFound = false, setFound = false;
-    bool setFirst = false, setInFirstStep = false;
-    double riseHour = 0, setHour = 0, firstSetHour = 0;
-    double lastRiseHour = 0;  // the last rising met, kept where a setting opens the date
-    const auto take = [&](const Crossing& c, bool firstStep) {
-        if (c.rise) {
-            if (!riseFound) riseHour = c.hour;
-            lastRiseHour = c.hour;
-            riseFound = true;
-        } else if (!setFound) {
-            setHour = c.hour;
-            setFound = true;
-            setInFirstStep = firstStep;
-            if (!riseFound) {
-                setFirst = true;
-                firstSetHour = c.hour;
-            }
-        } else if (!riseFound || setFirst) {
-            setHour = c.hour;
-            setInFirstStep = firstStep;
-        }
-    };
-    // The search goes on from the step reached to the first setting, up to
-    // hour 26: the day's sunset where the Sun sets after midnight on the clock.
-    const auto setAfterMidnight = [&] {
-        while (hour < 27 && !setFound) {
-            const Step s = next();
-            if (s.n == 1 && !s.first.rise) {
-                setHour = s.first.hour;
-                setFound = true;
-            } else if (s.n == 2) {
-                setHour = s.first.rise ? s.second.hour : s.first.hour;
-                setFound = true;
-            }
-        }
-    };
-    while (hour < 25 && !(riseFound && setFound)) {
-        const bool firstStep = hour == 1;
-        const Step s = next();
-        if (s.n >= 1) take(s.first, firstStep);
-        if (s.n == 2) take(s.second, firstStep);
+        if (s.n >= 1) events.push_back({s.first.hour, s.first.rise});
+        if (s.n == 2) events.push_back({s.second.hour, s.second.rise});
     }
-    if (!setFirst) {
-        // A rising opened the date (ordinary days): the day runs from it to
-        // the first setting after it, up to hour 26 when the Sun sets after
-        // midnight on the clock; none there is the midnight sun.
-        if (riseFound && !setFound) setAfterMidnight();
-        if (!riseFound) {
-            // Neither a rising nor a setting on the date (midnight sun, polar
-            // night). Where the midnight sun ends with a setting just after
-            // the midnight that ends the date, before the next date's first
-            // rising, that setting is this date's sunset: the next date leaves
-            // it to the evening before, and the night runs from it to that
-            // rising.
-            const Step s = next();
-            if (s.n >= 1 && !s.first.rise) {
-                const double candidate = s.first.hour;
-                bool riseAfter = s.n == 2;
-                while (!riseAfter && hour < 49) {
-                    const Step later = next();
-                    riseAfter = later.n == 2 || (later.n == 1 && later.first.rise);
-                }
-                if (riseAfter) {
-                    m_dateSunset = FnHoursToDate(BirthDateTime, candidate);
-                }
-            }
-            return;
-        }
-        m_dateSunrise = FnHoursToDate(BirthDateTime, riseHour);
-        if (setFound) m_dateSunset = FnHoursToDate(BirthDateTime, setHour);
-        return;
-    }
-
-    // The date opens with a setting: the daylight it ends began with the last
-    // rising before midnight. When the middle of that stretch falls on this
-    // date (the rising no earlier than as many hours before midnight as the
-    // setting comes after it) that rising is this date's sunrise, on the
-    // clock date before or at 00:00, and the setting its sunset.
-    {
-        double h = -1;
-        double upper = altitude(0);
-        bool decided = false;
-        while (!decided && h + 1 > -firstSetHour) {
-            const double y0 = altitude(h);
-            const double lower = altitude(h - 1);
-            const Step s = crossings(h, lower, FnQuad(lower, y0, upper));
-            upper = lower;
-            h -= 2;
-            if (s.n == 0) continue;
-            const Crossing& last = s.n == 2 ? s.second : s.first;
-            decided = true;
-            if (last.rise && last.hour >= -firstSetHour) {
-                m_dateSunrise = FnHoursToDate(BirthDateTime, last.hour);
-                m_dateSunset = FnHoursToDate(BirthDateTime, firstSetHour);
-                return;
-            }
-        }
-    }
-
-    // Otherwise the setting belongs to a day that began before the date (the
-    // evening before's set after midnight, or the end of the midnight sun):
-    // the date keeps its last rising, and a setting found just after
-    // midnight before that rising is dropped for the first setting after
-    // it, up to hour 26.
-    riseHour = lastRiseHour;
-    if (riseFound && setInFirstStep && setHour < riseHour) {
-        setFound = false;
-        setAfterMidnight();
-    }
-    if (riseFound) m_dateSunrise = FnHoursToDate(BirthDateTime, riseHour);
-    if (setFound) m_dateSunset = FnHoursToDate(BirthDateTime, setHour);
 }
 
-std::optional<DateTime> clsSunrise::FnRisingIntoMidnightSun() const {
-    const SunAltitude altitude(*this);
-    // A rising on the date after a setting, with no setting after it up to
-    // hour 26.
-    bool risen = false, setSeen = false;
-    double rising = 0;
-    double ym = altitude(0);
-    for (double hour = 1; hour < 27; hour += 2) {
-        const double yp = altitude(hour + 1);
-        const Step s = crossings(hour, ym, FnQuad(ym, altitude(hour), yp));
-        ym = yp;
-        for (int i = 0; i < s.n; ++i) {
-            const Crossing& c = i == 0 ? s.first : s.second;
-            if (!c.rise) {
-                setSeen = true;
-                risen = false;
-            } else if (setSeen && c.hour < 24) {
-                rising = c.hour;
-                risen = true;
-            }
+// The date, counted in days from the calculator's date, that an hour of its
+// local day falls on.
+int dayOf(double hour) { return static_cast<int>(std::floor(hour / 24)); }
+
+}  // namespace
+
+SunDateHours FnSunDateOfEvents(const std::vector<SunEvent>& events) {
+    constexpr int kFirst = -2, kDates = 5;  // dates -2 .. 2
+    std::array<bool, kDates> ownDay{};
+    std::array<SunDateHours, kDates> dates{};
+    const auto at = [&](int day) -> SunDateHours* {
+        return day >= kFirst && day < kFirst + kDates ? &dates[static_cast<std::size_t>(day - kFirst)] : nullptr;
+    };
+    const auto hasDay = [&](int day) {
+        return day >= kFirst && day < kFirst + kDates && ownDay[static_cast<std::size_t>(day - kFirst)];
+    };
+    // Days: a rising and the next setting at most 24 hours later, each the
+    // day of the date its middle falls on; where two middles fall on one
+    // date, the later day is the next date's.
+    std::vector<bool> inDay(events.size());
+    int lastDay = std::numeric_limits<int>::min();
+    for (std::size_t i = 0; i + 1 < events.size(); ++i) {
+        const SunEvent &r = events[i], &s = events[i + 1];
+        if (!r.rise || s.rise || s.hour - r.hour > 24) continue;
+        const int day = std::max(dayOf((r.hour + s.hour) / 2), lastDay + 1);
+        lastDay = day;
+        inDay[i] = inDay[i + 1] = true;
+        if (SunDateHours* d = at(day)) {
+            ownDay[static_cast<std::size_t>(day - kFirst)] = true;
+            d->sunrise = r.hour;
+            d->sunset = s.hour;
+        }
+        ++i;
+    }
+    // The midnight sun's rising and setting, each placed by its raw hour:
+    // the rising is the sunrise of its date where that date has no day of its
+    // own and else the date's rising into the midnight sun; the setting is
+    // the sunset of its date where that has no day of its own, or else of the
+    // date before where that has none.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (inDay[i]) continue;
+        const int day = dayOf(events[i].hour);
+        if (events[i].rise) {
+            if (SunDateHours* d = at(day)) (hasDay(day) ? d->risingIntoMidnightSun : d->sunrise) = events[i].hour;
+        } else if (!hasDay(day)) {
+            if (SunDateHours* d = at(day)) d->sunset = events[i].hour;
+        } else if (!hasDay(day - 1)) {
+            if (SunDateHours* d = at(day - 1)) d->sunset = events[i].hour;
         }
     }
-    if (!risen) return std::nullopt;
-    return FnHoursToDate(BirthDateTime, rising);
+    return dates[static_cast<std::size_t>(-kFirst)];
+}
+
+void clsSunrise::FnCalculate() {
+    const SunAltitude altitude(*this);
+    m_dateSunrise.reset();
+    m_dateSunset.reset();
+    m_dateRisingIntoMidnightSun.reset();
+    const auto moment = [&](std::optional<double> hour) -> std::optional<DateTime> {
+        if (!hour) return std::nullopt;
+        return FnHoursToDate(BirthDateTime, *hour);
+    };
+
+    // Twelve steps of two hours cover the local day. Where the Sun rises once
+    // and then sets once in it, that is the date's day.
+    std::vector<SunEvent> events;
+    listEvents(altitude, 0, 24, events);
+    if (events.size() == 2 && events[0].rise && !events[1].rise) {
+        m_dateSunrise = moment(events[0].hour);
+        m_dateSunset = moment(events[1].hour);
+        return;
+    }
+    // Otherwise the risings and settings of the two dates on either side go
+    // into the list too, so that each daylight is given to its date.
+    std::vector<SunEvent> around;
+    listEvents(altitude, -48, 0, around);
+    around.insert(around.end(), events.begin(), events.end());
+    listEvents(altitude, 24, 72, around);
+    const SunDateHours own = FnSunDateOfEvents(around);
+    m_dateSunrise = moment(own.sunrise);
+    m_dateSunset = moment(own.sunset);
+    m_dateRisingIntoMidnightSun = moment(own.risingIntoMidnightSun);
+}
+
+SunPeriods FnSunPeriods(const DateTime& moment, const std::function<SunDate(const DateTime&)>& sunOf) {
+    const DateTime clockDate = moment.datePart();
+    // The sun times of the clock date and the two dates on either side, each
+    // asked once and only when needed.
+    std::array<std::optional<SunDate>, 5> asked;
+    const auto sun = [&](int day) -> const SunDate& {
+        std::optional<SunDate>& s = asked[static_cast<std::size_t>(day + 2)];
+        if (!s) s = sunOf(dateAdd(DateUnit::Day, day, clockDate));
+        return *s;
+    };
+    const auto risenBy = [&](int day) { return sun(day).sunrise && *sun(day).sunrise <= moment; };
+    // The next date's day may have begun before midnight; a date whose day
+    // had no rising (the midnight sun ends with it) holds the whole date and
+    // the night after its setting; otherwise the moment is in the clock
+    // date's day from its rising on, or before that in the date before's.
+    int day = -1;
+    if (risenBy(1)) {
+        day = 1;
+    } else if (risenBy(0) || (!sun(0).sunrise && sun(0).sunset)) {
+        day = 0;
+    }
+    const auto period = [&](int d) {
+        const SunDate& s = sun(d);
+        return SunPeriod{dateAdd(DateUnit::Day, d, clockDate), s.sunrise, s.sunset, s.risingIntoMidnightSun,
+                         sun(d + 1).sunrise};
+    };
+    return {period(day), period(day - 1)};
+}
+
+IshtaSunrise FnIshtaSunrise(const DateTime& moment, const SunPeriods& periods) {
+    const auto aMinutePast = [&](const std::optional<DateTime>& rising) {
+        return rising && moment.totalSeconds() - rising->totalSeconds() >= 60;
+    };
+    const SunPeriod& p =
+        periods.holding.sunrise && !aMinutePast(periods.holding.sunrise) ? periods.before : periods.holding;
+    const DateTime date = moment.datePart();
+    if (!(p.date < date)) return {aMinutePast(p.nightEnd()) ? p.nightEnd() : p.sunrise, p.date};
+    if (p.nightEnd() && !(*p.nightEnd() < moment)) return {p.sunrise, p.date};
+    return {std::nullopt, date};
 }
 
 void FnSetUpSunrise(clsSunrise& calculator, const DateTime& m_Date, const std::string& m_LatNs, double m_LatDeg,
@@ -389,7 +370,20 @@ std::optional<DateTime> clsFindSunrise::FnFindRisingIntoMidnightSun(
     double m_LonDeg, double m_LonMin, bool m_DaySavings, double TZVal, const std::string& TZEW) {
     FnSetUpSunrise(calculator_, m_Date, m_LatNs, m_LatDeg, m_LatMin, m_LonEw, m_LonDeg, m_LonMin, m_DaySavings,
                    TZVal, TZEW);
-    return calculator_.FnRisingIntoMidnightSun();
+    calculator_.FnCalculate();
+    return calculator_.m_dateRisingIntoMidnightSun;
+}
+
+SunPeriods clsFindSunrise::FnFindSunPeriods(const DateTime& m_Moment, const std::string& m_LatNs, double m_LatDeg,
+                                            double m_LatMin, const std::string& m_LonEw, double m_LonDeg,
+                                            double m_LonMin, bool m_DaySavings, double TZVal,
+                                            const std::string& TZEW) {
+    return FnSunPeriods(m_Moment, [&](const DateTime& date) {
+        FnSetUpSunrise(calculator_, date, m_LatNs, m_LatDeg, m_LatMin, m_LonEw, m_LonDeg, m_LonMin, m_DaySavings,
+                       TZVal, TZEW);
+        calculator_.FnCalculate();
+        return SunDate{calculator_.m_dateSunrise, calculator_.m_dateSunset, calculator_.m_dateRisingIntoMidnightSun};
+    });
 }
 
 }  // namespace jd

@@ -5,22 +5,28 @@
 // sidereal time give the Sun's altitude every hour of the local day; a
 // parabola through three samples finds each crossing.
 //
-// A date's day is the one stretch of daylight, from a rising to the next
-// setting, whose middle falls on the date: its rising is the date's sunrise
-// and its setting the date's sunset, whichever clock dates their minutes fall
-// on. Far north in summer a rising just before midnight is thus the next
-// date's sunrise, and a setting just after midnight (where the clock runs
-// ahead of the Sun) the date before's sunset; a day that rises searches on to
-// hour 26 for its setting. A daylight with no end within reach (the first
-// date of the midnight sun) or no start (a date whose Sun sets and did not
-// rise) keeps the event of the date its minute falls on. A date with neither
-// event has none (midnight sun, polar night), except that where the midnight
-// sun ends with a setting just after the midnight that ends it, before the
-// next date's first rising, that setting is its sunset. An event that does
-// not happen is reported as an empty value; callers leave what depends on it
-// empty.
+// Each daylight goes to one date. A rising and the next setting at most 24
+// hours later are a day: the day of the date on which their middle falls,
+// its sunrise and sunset whichever clock dates their minutes fall on (far
+// north in summer a rising just before midnight is the next date's sunrise,
+// and where the clock runs ahead of the Sun a setting after midnight is the
+// date before's sunset). A longer daylight is the midnight sun: its rising is
+// the sunrise of the date it falls on where that date has no day of its own,
+// and otherwise that date's rising into the midnight sun; its setting is the
+// sunset of the date it falls on where that date has no day of its own, or
+// else of the date before where that one has none. Such an event in a date's
+// last 30 seconds, whose minute reads 00:00, is still that date's. No other
+// date has a sunrise or a sunset (midnight sun, polar night): an event that
+// does not happen is reported as an empty value, and callers leave what
+// depends on it empty.
+//
+// Where the Sun rises once and then sets once within the date's own hours,
+// those two are its day; only elsewhere are the risings and settings of the
+// two dates on either side listed as well.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/date_time.h"
 
@@ -41,19 +47,76 @@ public:
     // on the clock date before or after the date.
     std::optional<DateTime> m_dateSunrise;
     std::optional<DateTime> m_dateSunset;
+    // Where the Sun rises again after the date's own day and then does not
+    // set within 24 hours (the midnight sun begins), that rising.
+    std::optional<DateTime> m_dateRisingIntoMidnightSun;
     // Zone offset in hours, east positive: civil time = universal time + STZ.
     double STZ = 0;
     // Summer-time hours: kept, never used by the calculation.
     double DSAVE = 0;
 
-    // Computes both outputs from the inputs.
+    // Computes the outputs from the inputs.
     void FnCalculate();
-    // Where a date rises again after the setting that ends its day and the
-    // Sun then does not set within reach (the midnight sun begins), that
-    // rising; otherwise empty. Searches the whole date: call it only where
-    // it is needed.
-    std::optional<DateTime> FnRisingIntoMidnightSun() const;
 };
+
+// A rising or a setting, in hours from a date's local midnight.
+struct SunEvent {
+    double hour;
+    bool rise;
+};
+// What the rule above gives a date (date 0) of the risings and settings listed
+// in time order from two dates before it to two dates after it, in hours from
+// its midnight.
+struct SunDateHours {
+    std::optional<double> sunrise, sunset, risingIntoMidnightSun;
+};
+SunDateHours FnSunDateOfEvents(const std::vector<SunEvent>& events);
+
+// One date's sun times, as the calculator gives them.
+struct SunDate {
+    std::optional<DateTime> sunrise, sunset, risingIntoMidnightSun;
+};
+
+// A date's day and the night after it, as full moments.
+struct SunPeriod {
+    DateTime date;
+    // The day's rising and setting: no rising where the midnight sun ends with
+    // the day, no setting where it begins with it.
+    std::optional<DateTime> sunrise, sunset;
+    // The rising into the midnight sun that may follow the day, and the next
+    // date's sunrise.
+    std::optional<DateTime> risingIntoMidnightSun, nextSunrise;
+    // The rising that ends the night: the rising into the midnight sun, or
+    // else the next date's sunrise.
+    const std::optional<DateTime>& nightEnd() const {
+        return risingIntoMidnightSun ? risingIntoMidnightSun : nextSunrise;
+    }
+};
+
+// The day, or the night after it, that holds a moment, and the period before
+// it. The day begins at its rising (the rising's minute included), so a
+// moment at a sunrise is held by the new day: a caller that gives that minute
+// to the night takes `before` there. The moment lies in the next date's day
+// where that rose before midnight; in the clock date's own day from its
+// rising on, or anywhere on a clock date whose day had no rising (the last
+// date of the midnight sun, up to its sunset, and its night after it);
+// otherwise in the date before's day or the night after it.
+struct SunPeriods {
+    SunPeriod holding, before;
+};
+SunPeriods FnSunPeriods(const DateTime& moment, const std::function<SunDate(const DateTime&)>& sunOf);
+
+// The sunrise an ishta ghatika counts from, for a moment: that of the day
+// holding it, from a minute past the rising on (at the rising, the day
+// before's), or the rising into the midnight sun that ended its night, from a
+// minute past that. A night that began before the moment's date counts only
+// where it ends in that date's sunrise. `date` is the date whose sunrise it
+// is, or whose sunrise is missing.
+struct IshtaSunrise {
+    std::optional<DateTime> sunrise;
+    DateTime date;
+};
+IshtaSunrise FnIshtaSunrise(const DateTime& moment, const SunPeriods& periods);
 
 // The facades the rest of the program uses: the place as entered (degrees and
 // minutes, never negative, with hemisphere letters) and the zone as hours
@@ -64,12 +127,15 @@ public:
                                           double m_LatMin, const std::string& m_LonEw, double m_LonDeg,
                                           double m_LonMin, bool m_DaySavings, double TZVal,
                                           const std::string& TZEW);
-    // The rising into the midnight sun after the date's day, if any (see
-    // clsSunrise::FnRisingIntoMidnightSun).
+    // The date's rising into the midnight sun after its own day, if any.
     std::optional<DateTime> FnFindRisingIntoMidnightSun(const DateTime& m_Date, const std::string& m_LatNs,
                                                         double m_LatDeg, double m_LatMin, const std::string& m_LonEw,
                                                         double m_LonDeg, double m_LonMin, bool m_DaySavings,
                                                         double TZVal, const std::string& TZEW);
+    // The day or night that holds a moment at the place (see FnSunPeriods).
+    SunPeriods FnFindSunPeriods(const DateTime& m_Moment, const std::string& m_LatNs, double m_LatDeg,
+                                double m_LatMin, const std::string& m_LonEw, double m_LonDeg, double m_LonMin,
+                                bool m_DaySavings, double TZVal, const std::string& TZEW);
 
 private:
     clsSunrise calculator_;

@@ -110,22 +110,17 @@ void FnFillPanchangaText() {
         u.txtSunSet.setCaption(sunset ? formatDate(*sunset, "HH:NN AM/PM") : std::string());
 
         u.txtGregorian.setCaption(weekdayName(weekday(s.gBirthClockTime)));
-        // The vedic day begins at sunrise: before it, the birth belongs to
-        // the day before; after the sunset, from a next day's sunrise that
-        // comes before midnight, to the next day.
-        if (sunrise) {
-            DateTime vedicDay =
-                s.gBirthClockTime >= *sunrise ? s.gBirthClockTime : dateAdd(DateUnit::Day, -1, s.gBirthClockTime);
-            if (sunset && s.gBirthClockTime > *sunset) {
-                const DateTime nextDate = dateAdd(DateUnit::Day, 1, s.gBirthClockTime.datePart());
-                const std::optional<DateTime> nextSunrise = calc.gObjSunrise.FnFindSunrise(
-                    nextDate, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false, zoneHours, b.gZoneEW);
-                if (nextSunrise && s.gBirthClockTime >= *nextSunrise) vedicDay = nextDate;
-            }
-            u.txtVedic.setCaption(weekdayName(weekday(vedicDay)));
-        } else {
-            u.txtVedic.setCaption("");
-        }
+        // The vedic day begins at sunrise: the date whose day, or the night
+        // after it, holds the birth, the sunrise minute included. Where the Sun
+        // does not rise on the birth's date the weekday stays empty, unless the
+        // birth is in the next date's day, which rose before midnight.
+        const SunPeriod vedicDay =
+            calc.gObjSunrise
+                .FnFindSunPeriods(s.gBirthClockTime, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false,
+                                  zoneHours, b.gZoneEW)
+                .holding;
+        const bool known = sunrise || vedicDay.date > s.gBirthClockTime.datePart();
+        u.txtVedic.setCaption(known ? weekdayName(weekday(vedicDay.date)) : std::string());
 
         u.txtTimeZone.setCaption(numberText(zoneHours) + " " + b.gZoneEW);
 

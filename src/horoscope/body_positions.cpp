@@ -38,12 +38,11 @@ std::optional<DateTime> sunsetOf(const DateTime& date, const Place& p) {
                                                   p.lonMin, false, p.zoneHours, p.zoneEW);
 }
 
-bool isAM(const DateTime& t) { return t.hour() < 12; }
-
-// A moment on the date of `day` at the hour and minute of a time of day
+// The first moment from `start` on at the hour and minute of a time of day
 // (seconds dropped), as the upagraha moments are built.
-DateTime atTimeOfDay(const DateTime& day, const DateTime& time) {
-    return DateTime::of(day.year(), day.month(), day.day(), time.hour(), time.minute(), 0);
+DateTime firstAtTimeOfDay(const DateTime& start, const DateTime& time) {
+    const DateTime moment = DateTime::of(start.year(), start.month(), start.day(), time.hour(), time.minute(), 0);
+    return moment < start ? dateAdd(DateUnit::Day, 1, moment) : moment;
 }
 
 // A part of the birth moment: digits only, at most `digits` of them, blanks
@@ -129,96 +128,36 @@ void FnCalcBodyPositions(double span) {
         pos.gGulikaLongitude = pos.gMaandiLongitude = 0;
         signs.gGulikaSign = signs.gMaandiSign = 0;
 
-        // 5. Day or night, and the period (a day and its night) the birth
-        // belongs to.
-        DateTime periodDate;
-        std::optional<DateTime> periodSunrise, periodSunset, periodNextSunrise;
-        bool byDay = false;
+        // 5. Day or night: the day, or the night after it, that holds the
+        // birth. A birth at a sunrise is in the night before it: by day only
+        // strictly between the day's sunrise and sunset. A night runs from its
+        // sunset to the next date's sunrise, that minute included, and needs
+        // both (a night that ends in the midnight sun has none).
         const DateTime& birth = pos.gBirthDateTime;
-        if (sun.gDaySunrise && sun.gDaySunset) {
-            // By day strictly between sunrise and sunset.
-            byDay = *sun.gDaySunrise < birth && birth < *sun.gDaySunset;
-            if (byDay) {
-                periodDate = birth;
-                periodSunrise = sun.gDaySunrise;
-                periodSunset = sun.gDaySunset;
-                periodNextSunrise = sun.gNextDaySunrise;
-            } else {
-                // A night before dawn belongs to the previous day's night.
-                periodDate = isAM(birth) ? dateAdd(DateUnit::Day, -1, birth) : birth;
-                periodSunrise = sunriseOf(periodDate, place);
-                periodSunset = sunsetOf(periodDate, place);
-                periodNextSunrise = sunriseOf(dateAdd(DateUnit::Day, 1, periodDate), place);
-                // Where the Sun sets after midnight on the clock, a birth after
-                // midnight and before that sunset is still in the day before.
-                byDay = periodSunrise && periodSunset && *periodSunrise < birth && birth < *periodSunset;
-                // Where the next day rises before midnight, a birth after that
-                // rising is in the next date's day.
-                if (!byDay && periodNextSunrise && periodNextSunrise->datePart() == periodDate.datePart() &&
-                    *periodNextSunrise < birth) {
-                    periodDate = dateAdd(DateUnit::Day, 1, periodDate);
-                    periodSunrise = periodNextSunrise;
-                    periodSunset = sunsetOf(periodDate, place);
-                    periodNextSunrise = sunriseOf(dateAdd(DateUnit::Day, 1, periodDate), place);
-                    byDay = periodSunset && birth < *periodSunset;
-                }
-            }
-        } else if (sun.gDaySunrise && *sun.gDaySunrise < birth) {
-            // After the date's sunrise, a date whose Sun does not set has no
-            // period that ends.
-            return;
-        } else if (sun.gDaySunset && !(birth < *sun.gDaySunset)) {
-            // From the sunset of a date whose Sun did not rise (the last date
-            // of midnight sun): the date's own night, up to the next sunrise.
-            periodDate = birth;
-            periodSunset = sun.gDaySunset;
-            periodNextSunrise = sun.gNextDaySunrise;
-        } else {
-            // Up to the sunrise of a date whose Sun does not set (the first
-            // date of midnight sun), or on a date with no sunrise: the birth
-            // belongs to the day before, by day until that day's sunset
-            // (which comes after midnight) and in its night after it. A birth
-            // at the sunrise itself is by night, as on any other date.
-            periodDate = dateAdd(DateUnit::Day, -1, birth);
-            periodSunrise = sunriseOf(periodDate, place);
-            periodSunset = sunsetOf(periodDate, place);
-            periodNextSunrise = sun.gDaySunrise;
-            byDay = periodSunrise && periodSunset && *periodSunrise < birth && birth < *periodSunset;
-        }
-        // A day needs its sunrise and sunset (byDay holds only with both); a
-        // night needs only its sunset and the next sunrise, as the night after
-        // the midnight sun follows a day whose Sun did not rise.
-        if (!periodSunset || !periodNextSunrise) return;
-        // A night whose day had no sunrise begins at its sunset; before it the
-        // Sun has not set since the midnight sun.
-        if (!byDay && !periodSunrise && birth < *periodSunset) return;
+        const SunPeriods periods = calc.gObjSunrise.FnFindSunPeriods(
+            birth, place.latNS, place.latDeg, place.latMin, place.lonEW, place.lonDeg, place.lonMin, false,
+            place.zoneHours, place.zoneEW);
+        const SunPeriod& period =
+            periods.holding.sunrise && *periods.holding.sunrise == birth ? periods.before : periods.holding;
+        const bool byDay = period.sunrise && period.sunset && *period.sunrise < birth && birth < *period.sunset;
+        const std::optional<DateTime>& nightEnd = period.nextSunrise;
+        if (!byDay && !(period.sunset && nightEnd && *period.sunset <= birth && !(*nightEnd < birth))) return;
 
         // 6. Divisions of the period's day and night. A day without a sunrise
         // is given no length: its night is divided all the same.
         clsTimes& times = calc.gObjTimes;
-        times.currentdate = periodDate;
-        times.Sunrisetime = periodSunrise ? *periodSunrise : *periodSunset;
-        times.Sunsettime = *periodSunset;
-        times.SunRiseNexttime = *periodNextSunrise;
+        times.currentdate = period.date;
+        times.Sunrisetime = period.sunrise ? *period.sunrise : *period.sunset;
+        times.Sunsettime = *period.sunset;
+        times.SunRiseNexttime = *nightEnd;
         times.findtimes();
 
-        // 7. The Gulika and Maandi moments, to the minute, dated from the
-        // period's sunrise, or from the period date for a day that rose
-        // before its date's midnight or a night whose day had none. A night
-        // time before noon lies after midnight, on the next day.
-        DateTime gulikaMoment, maandiMoment;
-        const DateTime periodDay =
-            periodSunrise && !(periodSunrise->datePart() < periodDate.datePart()) ? *periodSunrise : periodDate;
-        if (byDay) {
-            gulikaMoment = atTimeOfDay(periodDay, times.GulikaRise_Day);
-            maandiMoment = atTimeOfDay(periodDay, times.MandiRise_Day);
-        } else {
-            const DateTime nextDay = dateAdd(DateUnit::Day, 1, periodDay);
-            const DateTime& g = times.GulikaRise_Night;
-            const DateTime& m = times.MandiRise_Night;
-            gulikaMoment = atTimeOfDay(isAM(g) ? nextDay : periodDay, g);
-            maandiMoment = atTimeOfDay(isAM(m) ? nextDay : periodDay, m);
-        }
+        // 7. The Gulika and Maandi moments, to the minute: the first moment
+        // from the start of the day (its sunrise) or of the night (its sunset)
+        // at their time of day.
+        const DateTime& start = byDay ? *period.sunrise : *period.sunset;
+        const DateTime gulikaMoment = firstAtTimeOfDay(start, byDay ? times.GulikaRise_Day : times.GulikaRise_Night);
+        const DateTime maandiMoment = firstAtTimeOfDay(start, byDay ? times.MandiRise_Day : times.MandiRise_Night);
 
         // 8. Each is the ascendant of its moment, by the chart's ayanamsa.
         pp.FindFixValues(gulikaMoment, place.latNS, place.latDeg, place.latMin, place.lonEW, place.lonDeg,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "engine/cls_sunrise.h"
@@ -29,6 +31,8 @@ const Place kLulea{"N", 65, 35, "E", 22, 9, 1, "E"};
 const Place kBoden{"N", 65, 50, "E", 21, 41, 1, "E"};
 const Place kMurmansk{"N", 68, 59, "E", 33, 6, 3, "E"};
 const Place kTornio{"N", 65, 51, "E", 24, 9, 2, "E"};
+const Place kVorkuta{"N", 67, 30, "E", 64, 3, 3, "E"};
+const Place kApatity5{"N", 67, 34, "E", 33, 24, 5, "E"};
 
 std::optional<DateTime> sunrise(const Place& p, const DateTime& date) {
     clsFindSunrise f;
@@ -47,7 +51,7 @@ TEST(Sunrise, KnownPlacesToTheMinute) {
         const char* what;
         Place place;
         DateTime date;
-        std::optional<DateTime> rise, set;
+        std::optional<DateTime> rise, set, intoMidnightSun = std::nullopt;
     };
     const Case cases[] = {
         {"New Delhi", kNewDelhi, DateTime::of(2000, 1, 1), DateTime::of(2000, 1, 1, 7, 14),
@@ -72,10 +76,67 @@ TEST(Sunrise, KnownPlacesToTheMinute) {
         // date before, which neither rises nor sets, has it.
         {"Murmansk", kMurmansk, DateTime::of(2049, 7, 22), std::nullopt, DateTime::of(2049, 7, 23, 0, 26)},
         {"Tornio", kTornio, DateTime::of(2049, 6, 26), std::nullopt, DateTime::of(2049, 6, 27, 0, 26)},
+        // The midnight sun ending with a setting before midnight, the next
+        // date's day rising before it: the date has that setting alone.
+        {"Boden", kBoden, DateTime::of(2041, 6, 26), std::nullopt, DateTime::of(2041, 6, 26, 23, 28)},
+        {"Boden", kBoden, DateTime::of(2041, 6, 27), DateTime::of(2041, 6, 26, 23, 45),
+         DateTime::of(2041, 6, 27, 23, 20)},
+        {"Vorkuta", kVorkuta, DateTime::of(2041, 7, 14), std::nullopt, DateTime::of(2041, 7, 14, 22, 23)},
+        // A clock 5 hours ahead: the day sets after 01:00 of the next date.
+        {"Apatity", kApatity5, DateTime::of(1990, 7, 18), DateTime::of(1990, 7, 18, 3, 43),
+         DateTime::of(1990, 7, 19, 1, 55)},
+        // Risen again after its day, into the midnight sun.
+        {"Tromsø", kTromso, DateTime::of(1993, 5, 17), DateTime::of(1993, 5, 17, 0, 17),
+         DateTime::of(1993, 5, 17, 23, 29), DateTime::of(1993, 5, 17, 23, 51)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sunrise(c.place, c.date), c.rise) << c.what;
         EXPECT_EQ(sunset(c.place, c.date), c.set) << c.what;
+        const Place& p = c.place;
+        EXPECT_EQ(clsFindSunrise().FnFindRisingIntoMidnightSun(c.date, p.latNs, p.latDeg, p.latMin, p.lonEw, p.lonDeg,
+                                                                p.lonMin, false, p.zone, p.zoneEw),
+                  c.intoMidnightSun)
+            << c.what;
+    }
+}
+
+TEST(Sunrise, EachDaylightGoesToOneDate) {
+    // Risings and settings in hours from the date's midnight, and what the
+    // date gets of them: its sunrise, its sunset and its rising into the
+    // midnight sun.
+    using H = std::optional<double>;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<char, double>> events;
+        H rise, set, into;
+    };
+    const Case cases[] = {
+        {"ordinary",
+         {{'R', -42}, {'S', -30}, {'R', -18}, {'S', -6}, {'R', 6}, {'S', 18}, {'R', 30}, {'S', 42}},
+         6, 18, {}},
+        {"rising before midnight", {{'R', -25}, {'S', -1.5}, {'R', -0.5}, {'S', 23}, {'R', 23.5}, {'S', 47}}, -0.5, 23,
+         {}},
+        {"setting after midnight", {{'R', -21}, {'S', 2}, {'R', 3}, {'S', 26}, {'R', 27}, {'S', 50}}, 3, 26, {}},
+        {"the first date of the midnight sun", {{'R', -23.5}, {'S', -0.5}, {'R', 0.2}}, 0.2, {}, {}},
+        {"risen again into the midnight sun", {{'R', -24}, {'S', -0.6}, {'R', 0.1}, {'S', 23.5}, {'R', 23.8}}, 0.1,
+         23.5, 23.8},
+        {"the midnight sun ends after midnight, before the next day",
+         {{'R', -40}, {'S', 24.4}, {'R', 25.4}, {'S', 47.5}, {'R', 49.4}, {'S', 71}}, {}, 24.4, {}},
+        {"the midnight sun ends before the next day rises", {{'R', -40}, {'S', 23.47}, {'R', 23.75}, {'S', 47}}, {},
+         23.47, {}},
+        {"under the midnight sun", {{'R', -40}, {'S', 50}}, {}, {}, {}},
+        {"a midnight sun rising in the date's last seconds", {{'R', -47}, {'S', -25}, {'R', 23.995}}, 23.995, {}, {}},
+        {"two middles on one date",
+         {{'R', -35.9}, {'S', -11.9}, {'R', -11.8}, {'S', 11.9}, {'R', 12.05}, {'S', 35.9}, {'R', 36.1}, {'S', 59.8}},
+         -11.8, 11.9, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<jd::SunEvent> events;
+        for (const auto& [kind, hour] : c.events) events.push_back({hour, kind == 'R'});
+        const jd::SunDateHours got = jd::FnSunDateOfEvents(events);
+        EXPECT_EQ(got.sunrise, c.rise) << c.what;
+        EXPECT_EQ(got.sunset, c.set) << c.what;
+        EXPECT_EQ(got.risingIntoMidnightSun, c.into) << c.what;
     }
 }
 

@@ -209,6 +209,14 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
     lulea.latMin = "35", lulea.lonDeg = "22", lulea.lonMin = "9", lulea.zoneHours = "1";
     murmansk.latDeg = "68", murmansk.latMin = "59", murmansk.lonDeg = "33", murmansk.lonMin = "6";
     murmansk.zoneHours = "3", murmansk.month = "Jul";
+    Birth vorkuta = boden, apatity = murmansk, udachny = murmansk, murmansk12 = murmansk;
+    vorkuta.latDeg = "67", vorkuta.latMin = "30", vorkuta.lonDeg = "64", vorkuta.lonMin = "3", vorkuta.zoneHours = "3";
+    vorkuta.month = "Jul";
+    apatity.latDeg = "67", apatity.latMin = "34", apatity.lonDeg = "33", apatity.lonMin = "24";
+    apatity.zoneHours = "5", apatity.year = "1990";
+    udachny.latDeg = "66", udachny.latMin = "26", udachny.lonDeg = "112", udachny.lonMin = "24";
+    udachny.zoneHours = "2", udachny.year = "1990", udachny.month = "Nov";
+    murmansk12.zoneHours = "12", murmansk12.year = "1990", murmansk12.month = "Nov";
     struct Case {
         const Birth* place;
         const char *day, *hour, *minute;
@@ -241,6 +249,8 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
         {&boden, "12", "23", "58", 127.564460, 119.819188, "12:02 AM", "Thursday", "0:2:30"},  // that day
         // Nadym counted 3 hours east: every June day rises before its date.
         {&nadym, "3", "23", "28", 126.274951, 119.188678, "11:28 PM", "Thursday", "0:7:30", "24  /  Vaisakha  /  Vibhava"},
+        // Its Jyeshtha begins with the rising at 22:55 on 12 Jun, the 13th's.
+        {&nadym, "20", "12", "0", 88.099149, 76.566137, "10:42 PM", "Saturday", "33:15:0", "8  /  Jyeshtha  /  Vibhava"},
         {&lulea, "19", "12", "0", 84.943218, 73.324328, "12:00 AM", "Saturday", "30:0:0"},
         {&lulea, "20", "12", "0", 224.871835, 223.416848, "12:00 AM", "Sunday", "30:0:0", "6  /  Jyeshtha  /  Shukla"},  // rose 23:59:46 on the 19th
         // The night of Thursday 22 Jul, from its setting at 00:26 on the 23rd
@@ -249,6 +259,22 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
         {&murmansk, "23", "1", "22", 91.960031, 91.913185},
         {&murmansk, "23", "1", "23", 91.960031, 91.913185},
         {&tornio, "27", "0", "26", 52.093871, 52.093871},
+        {&murmansk, "23", "0", "10", 0, 0},  // before that setting: the midnight sun
+        // Boden's 26 Jun 2041 sets at 23:28 and never rose: its rising at
+        // 23:45 is the 27th's. Vorkuta's 14 Jul 2041 sets at 22:23 and the
+        // 15th's day rises at 23:18.
+        {&boden, "26", "12", "0", 0, 0, "", "", ""},
+        {&boden, "26", "23", "35", 55.652624, 55.652624, "", "", ""},  // its night, 23:28 to 23:45
+        {&boden, "26", "23", "50", 134.210482, 126.225182, "", "Thursday", "0:12:30"},
+        {&vorkuta, "14", "12", "0", 0, 0, "", "", ""},
+        {&vorkuta, "14", "22", "50", 82.005982, 81.908737, "", "", ""},
+        // Clocks far ahead of the Sun: Apatity in zone 5 E rises at 03:43 on
+        // 18 Jul 1990 and sets after 02:00 on the 19th; Udachny in zone 2 E
+        // sets at 09:53 on 3 Nov 1990; Murmansk in zone 12 E has the night of
+        // 2 Nov's day on the afternoon of the 3rd.
+        {&apatity, "18", "12", "0", 170.357878, 164.401971, "03:43 AM", "Wednesday", "20:42:30"},  // by day
+        {&udachny, "3", "10", "30", 128.610044, 124.130753, "02:34 AM", "Saturday", "19:50:0"},
+        {&murmansk12, "3", "13", "0", 146.471287, 143.163098, "06:15 PM", "Friday", "47:5:0"},
     };
     state().gDbConnection = std::make_shared<Database>(std::string(JD_BINARY_DIR) + "/bin/DBTessel.db");
     for (const Case& c : cases) {

@@ -40,17 +40,19 @@ TEST(IshtaGhatikaArithmetic, MinutesBecomeGhatikasVighatikasAndSixtieths) {
     for (const Case& c : cases) EXPECT_EQ(FnGhatikaText(FnGhatikasOfMinutes(c.minutes)), c.text) << c.minutes;
 }
 
-// A sunrise at 06:12 every day, but one day at another minute and one day none.
+// A sunrise at 06:12 and a sunset at 18:00 every day, but one day rising at
+// another minute and one day neither rising nor setting.
 struct FakeSunrises {
     DateTime shiftedDay{}, darkDay{};
     int shiftedMinute = 12;
-    SunriseOf provider() {
-        return [this](const DateTime& d) -> std::optional<DateTime> {
-            if (d.datePart() == darkDay) return std::nullopt;
+    SunPeriods provider(const DateTime& birth) const {
+        return FnSunPeriods(birth, [this](const DateTime& d) -> SunDate {
+            if (d.datePart() == darkDay) return {};
             const int minute = d.datePart() == shiftedDay ? shiftedMinute : 12;
-            return DateTime::fromTotalSeconds(DateTime::of(d.year(), d.month(), d.day(), 6, 0, 0).totalSeconds() +
-                                              minute * 60LL);
-        };
+            return {DateTime::fromTotalSeconds(DateTime::of(d.year(), d.month(), d.day(), 6, 0, 0).totalSeconds() +
+                                               minute * 60LL),
+                    DateTime::of(d.year(), d.month(), d.day(), 18, 0, 0), std::nullopt};
+        });
     }
 };
 
@@ -76,8 +78,8 @@ TEST(IshtaGhatikaArithmetic, BirthCountsFromTheSunriseThatPrecedesIt) {
         FakeSunrises sun;
         sun.shiftedDay = c.shifted;
         sun.shiftedMinute = c.shiftedMinute;
-        const MinutesSinceSunrise got =
-            FnMinutesSinceSunrise(DateTime::of(2001, 5, 10, c.hour, c.minute, 0), sun.provider());
+        const DateTime birth = DateTime::of(2001, 5, 10, c.hour, c.minute, 0);
+        const MinutesSinceSunrise got = FnMinutesSinceSunrise(birth, sun.provider(birth));
         EXPECT_EQ(got.minutes, c.minutes) << c.hour << ":" << c.minute;
         EXPECT_EQ(got.sunriseDate, c.from) << c.hour << ":" << c.minute;
     }
@@ -86,7 +88,8 @@ TEST(IshtaGhatikaArithmetic, BirthCountsFromTheSunriseThatPrecedesIt) {
 TEST(IshtaGhatikaArithmetic, AMissingSunriseBeforeTheBirthGivesNoCountAndNamesItsDate) {
     FakeSunrises sun;
     sun.darkDay = DateTime::of(2001, 12, 9);
-    const MinutesSinceSunrise got = FnMinutesSinceSunrise(DateTime::of(2001, 12, 10, 5, 0, 0), sun.provider());
+    const DateTime birth = DateTime::of(2001, 12, 10, 5, 0, 0);
+    const MinutesSinceSunrise got = FnMinutesSinceSunrise(birth, sun.provider(birth));
     EXPECT_FALSE(got.minutes);
     EXPECT_EQ(got.sunriseDate, sun.darkDay);
 }
@@ -157,6 +160,11 @@ TEST_F(ConvertersTest, SampleBirthTimeGivesItsIshtaGhatika) {
     w.cmdSubmit.click();
     EXPECT_TRUE(w.txtIshtaGhati.visible());
     EXPECT_EQ(w.txtIshtaGhati.caption(), "Ishta Ghati : 21:2:30");
+    // Tromsø rises at 23:51 on 17 May 1993 into the midnight sun: a birth at
+    // 23:55 counts from that rising.
+    enter(w, Input{"17", "May", "1993", "23", "55", "Norway", "Tromsø"});
+    w.cmdSubmit.click();
+    EXPECT_EQ(w.txtIshtaGhati.caption(), "Ishta Ghati : 0:10:0");
 }
 
 TEST_F(ConvertersTest, SampleIshtaGhatikaGivesItsBirthTime) {

@@ -382,11 +382,10 @@ std::optional<DateTime> ConverterPanel::sunriseOn(const DateTime& date) {
                                    Txt_BI_LonDegree, Txt_BI_LonMinute, false, Txt_BI_TimeDiff, Txt_BI_TimeDiffEW);
 }
 
-std::optional<DateTime> ConverterPanel::risingIntoMidnightSunOn(const DateTime& date) {
+SunPeriods ConverterPanel::sunPeriodsOf(const DateTime& moment) {
     if (!sunrise_) sunrise_ = std::make_unique<clsFindSunrise>();
-    return sunrise_->FnFindRisingIntoMidnightSun(date, CB_BI_Lat_NS, Txt_BI_LatDegree, Txt_BI_LatMinute,
-                                                 CB_BI_Lon_EW, Txt_BI_LonDegree, Txt_BI_LonMinute, false,
-                                                 Txt_BI_TimeDiff, Txt_BI_TimeDiffEW);
+    return sunrise_->FnFindSunPeriods(moment, CB_BI_Lat_NS, Txt_BI_LatDegree, Txt_BI_LatMinute, CB_BI_Lon_EW,
+                                      Txt_BI_LonDegree, Txt_BI_LonMinute, false, Txt_BI_TimeDiff, Txt_BI_TimeDiffEW);
 }
 
 void ConverterPanel::reportNoSunrise(const DateTime& date) {

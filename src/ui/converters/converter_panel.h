@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/cls_sunrise.h"
 #include "platform/controls.h"
 #include "platform/date_time.h"
 #include "platform/input_controls.h"
@@ -26,7 +27,6 @@
 
 namespace jd {
 
-class clsFindSunrise;
 class RunTimeError;
 
 // What tells the two converters apart.
@@ -107,7 +107,8 @@ protected:
     // The sunrise of a date at the chosen place and zone, from the window's
     // own sunrise calculator; nothing when the Sun does not rise that day.
     std::optional<DateTime> sunriseOn(const DateTime& date);
-    std::optional<DateTime> risingIntoMidnightSunOn(const DateTime& date);
+    // The day or night that holds a moment at the chosen place and zone.
+    SunPeriods sunPeriodsOf(const DateTime& moment);
     // Tells the user that the Sun does not rise on that date at the chosen
     // place, and takes the result away: there is no time to show.
     void reportNoSunrise(const DateTime& date);

@@ -28,9 +28,7 @@ frm_BirthTimetoIshtaGhatika::frm_BirthTimetoIshtaGhatika() : ConverterPanel(kDes
 // minutes in ghatikas. Where the Sun does not rise no count is shown.
 void frm_BirthTimetoIshtaGhatika::compute() {
     birthMoment_ = parseDate(dateText() + " " + cbHour.text() + ":" + cbMins.text() + ": 00");
-    const MinutesSinceSunrise elapsed =
-        FnMinutesSinceSunrise(birthMoment_, [this](const DateTime& date) { return sunriseOn(date); },
-                              [this](const DateTime& date) { return risingIntoMidnightSunOn(date); });
+    const MinutesSinceSunrise elapsed = FnMinutesSinceSunrise(birthMoment_, sunPeriodsOf(birthMoment_));
     if (!elapsed.minutes) {
         reportNoSunrise(elapsed.sunriseDate);
         return;

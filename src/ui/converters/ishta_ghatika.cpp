@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/run_time_error.h"
-#include "platform/vb_date.h"
 
 namespace jd {
 
@@ -35,31 +34,10 @@ std::string FnGhatikaText(const IshtaGhatika& g) {
     return std::to_string(g.ghatikas) + ":" + std::to_string(g.vighatikas) + ":" + std::to_string(g.sixtieths);
 }
 
-MinutesSinceSunrise FnMinutesSinceSunrise(const DateTime& birth, const SunriseOf& sunriseOf,
-                                          const SunriseOf& risingIntoMidnightSunOf) {
-    const auto minutesFrom = [&](const DateTime& sunrise) {
-        return floorDiv(birth.totalSeconds() - sunrise.totalSeconds(), 60);
-    };
-    const DateTime birthDate = birth.datePart();
-    const std::optional<DateTime> sameDay = sunriseOf(birthDate);
-    if (!sameDay) return {std::nullopt, birthDate};
-    const long long sinceSameDay = minutesFrom(*sameDay);
-    if (sinceSameDay >= 1) {
-        // The next date's day can begin before midnight, far north in summer.
-        const DateTime dayAfter = dateAdd(DateUnit::Day, 1, birthDate);
-        const std::optional<DateTime> next = sunriseOf(dayAfter);
-        if (next && minutesFrom(*next) >= 1) return {minutesFrom(*next), dayAfter};
-        if (!next && risingIntoMidnightSunOf) {
-            const std::optional<DateTime> later = risingIntoMidnightSunOf(birthDate);
-            if (later && minutesFrom(*later) >= 1) return {minutesFrom(*later), birthDate};
-        }
-        return {sinceSameDay, birthDate};
-    }
-
-    const DateTime dayBefore = dateAdd(DateUnit::Day, -1, birthDate);
-    const std::optional<DateTime> previous = sunriseOf(dayBefore);
-    if (!previous) return {std::nullopt, dayBefore};
-    return {minutesFrom(*previous), dayBefore};
+MinutesSinceSunrise FnMinutesSinceSunrise(const DateTime& birth, const SunPeriods& periods) {
+    const IshtaSunrise from = FnIshtaSunrise(birth, periods);
+    if (!from.sunrise) return {std::nullopt, from.date};
+    return {floorDiv(birth.totalSeconds() - from.sunrise->totalSeconds(), 60), from.date};
 }
 
 DateTime FnMomentAfterSunrise(const DateTime& sunrise, double ghatikas, double vighatikas) {

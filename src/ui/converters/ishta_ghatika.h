@@ -5,10 +5,10 @@
 //
 // A minute is 150 sixtieths of a vighatika, so a count of whole minutes
 // converts exactly in whole numbers: 2 minutes are 0:5:0, never 0:4:59.
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/cls_sunrise.h"
 #include "platform/date_time.h"
 
 namespace jd {
@@ -27,24 +27,15 @@ IshtaGhatika FnGhatikasOfMinutes(long long minutes);
 // "G:V:P", each number in its plain decimal form ("21:2:30").
 std::string FnGhatikaText(const IshtaGhatika& g);
 
-// The sunrise of a date at a place, to the whole minute, or nothing when the
-// Sun does not rise on that date there.
-using SunriseOf = std::function<std::optional<DateTime>(const DateTime& date)>;
-
-// The minutes from the sunrise that precedes a birth to the birth. A birth
-// after the sunrise of its own date counts from that sunrise; a birth at or
-// before it (the same minute included) counts from the previous date's
-// sunrise, since the Vedic day begins at sunrise. `sunriseDate` is the date
-// whose sunrise was used, or whose sunrise was missing when `minutes` is empty.
+// The minutes from the sunrise an ishta ghatika counts from to the birth
+// (see FnIshtaSunrise), given the day or night that holds the birth.
+// `sunriseDate` is the date whose sunrise was used, or whose sunrise was
+// missing when `minutes` is empty.
 struct MinutesSinceSunrise {
     std::optional<long long> minutes;
     DateTime sunriseDate;
 };
-// A birth after the next date's sunrise, where that comes before midnight,
-// counts from it; where the next date has none, from the date's rising into
-// the midnight sun that `risingIntoMidnightSunOf` gives, if the birth is past it.
-MinutesSinceSunrise FnMinutesSinceSunrise(const DateTime& birth, const SunriseOf& sunriseOf,
-                                          const SunriseOf& risingIntoMidnightSunOf = {});
+MinutesSinceSunrise FnMinutesSinceSunrise(const DateTime& birth, const SunPeriods& periods);
 
 // The moment `ghatikas` and `vighatikas` after the sunrise: 1440 seconds a
 // ghatika and 24 seconds a vighatika, the sum taken to the nearest second
