@@ -248,38 +248,58 @@ SunDateHours FnSunDateOfEvents(const std::vector<SunEvent>& events) {
     return dates[static_cast<std::size_t>(-kFirst)];
 }
 
+namespace {
+
+// The risings and settings of the calculator's date and of the two dates on
+// either side of it, in time order.
+std::vector<SunEvent> eventsAround(const SunAltitude& altitude) {
+    std::vector<SunEvent> events;
+    listEvents(altitude, -48, 72, events);
+    return events;
+}
+
+}  // namespace
+
 void clsSunrise::FnCalculate() {
     const SunAltitude altitude(*this);
     m_dateSunrise.reset();
     m_dateSunset.reset();
-    m_dateRisingIntoMidnightSun.reset();
-    const auto moment = [&](std::optional<double> hour) -> std::optional<DateTime> {
-        if (!hour) return std::nullopt;
-        return FnHoursToDate(BirthDateTime, *hour);
-    };
 
-    // Twelve steps of two hours cover the local day. Where the Sun rises once
-    // and then sets once in it, that is the date's day.
-    std::vector<SunEvent> events;
-    listEvents(altitude, 0, 24, events);
-    if (events.size() == 2 && events[0].rise && !events[1].rise) {
-        m_dateSunrise = moment(events[0].hour);
-        m_dateSunset = moment(events[1].hour);
-        return;
+    // Steps of two hours over the local day until two events are found: where
+    // the Sun rises first and then sets, that is the date's day, whatever
+    // follows (a later rising is the next date's or the midnight sun's).
+    std::array<SunEvent, 3> first{};
+    std::size_t found = 0;
+    double ym = altitude(0);
+    for (double hour = 1; hour < 25 && found < 2; hour += 2) {
+        const double y0 = altitude(hour);
+        const double yp = altitude(hour + 1);
+        const Step s = crossings(hour, ym, FnQuad(ym, y0, yp));
+        ym = yp;
+        if (s.n >= 1) first[found++] = {s.first.hour, s.first.rise};
+        if (s.n == 2) first[found++] = {s.second.hour, s.second.rise};
     }
-    // Otherwise the risings and settings of the two dates on either side go
-    // into the list too, so that each daylight is given to its date.
-    std::vector<SunEvent> around;
-    listEvents(altitude, -48, 0, around);
-    around.insert(around.end(), events.begin(), events.end());
-    listEvents(altitude, 24, 72, around);
-    const SunDateHours own = FnSunDateOfEvents(around);
-    m_dateSunrise = moment(own.sunrise);
-    m_dateSunset = moment(own.sunset);
-    m_dateRisingIntoMidnightSun = moment(own.risingIntoMidnightSun);
+    std::optional<double> sunrise, sunset;
+    if (found >= 2 && first[0].rise && !first[1].rise) {
+        sunrise = first[0].hour;
+        sunset = first[1].hour;
+    } else {
+        // Otherwise each daylight of the dates around is given to its date.
+        const SunDateHours own = FnSunDateOfEvents(eventsAround(altitude));
+        sunrise = own.sunrise;
+        sunset = own.sunset;
+    }
+    if (sunrise) m_dateSunrise = FnHoursToDate(BirthDateTime, *sunrise);
+    if (sunset) m_dateSunset = FnHoursToDate(BirthDateTime, *sunset);
 }
 
-SunPeriods FnSunPeriods(const DateTime& moment, const std::function<SunDate(const DateTime&)>& sunOf) {
+std::optional<DateTime> clsSunrise::FnRisingIntoMidnightSun() const {
+    const std::optional<double> rising = FnSunDateOfEvents(eventsAround(SunAltitude(*this))).risingIntoMidnightSun;
+    if (!rising) return std::nullopt;
+    return FnHoursToDate(BirthDateTime, *rising);
+}
+
+SunPeriods FnSunPeriods(const DateTime& moment, const SunDateOf& sunOf, const RisingOf& risingIntoMidnightSunOf) {
     const DateTime clockDate = moment.datePart();
     // The sun times of the clock date and the two dates on either side, each
     // asked once and only when needed.
@@ -300,10 +320,12 @@ SunPeriods FnSunPeriods(const DateTime& moment, const std::function<SunDate(cons
     } else if (risenBy(0) || (!sun(0).sunrise && sun(0).sunset)) {
         day = 0;
     }
+    // A date whose next date has a sunrise has no rising into the midnight sun.
     const auto period = [&](int d) {
-        const SunDate& s = sun(d);
-        return SunPeriod{dateAdd(DateUnit::Day, d, clockDate), s.sunrise, s.sunset, s.risingIntoMidnightSun,
-                         sun(d + 1).sunrise};
+        const DateTime date = dateAdd(DateUnit::Day, d, clockDate);
+        SunPeriod p{date, sun(d).sunrise, sun(d).sunset, std::nullopt, sun(d + 1).sunrise};
+        if (!p.nextSunrise && risingIntoMidnightSunOf) p.risingIntoMidnightSun = risingIntoMidnightSunOf(date);
+        return p;
     };
     return {period(day), period(day - 1)};
 }
@@ -370,20 +392,28 @@ std::optional<DateTime> clsFindSunrise::FnFindRisingIntoMidnightSun(
     double m_LonDeg, double m_LonMin, bool m_DaySavings, double TZVal, const std::string& TZEW) {
     FnSetUpSunrise(calculator_, m_Date, m_LatNs, m_LatDeg, m_LatMin, m_LonEw, m_LonDeg, m_LonMin, m_DaySavings,
                    TZVal, TZEW);
-    calculator_.FnCalculate();
-    return calculator_.m_dateRisingIntoMidnightSun;
+    return calculator_.FnRisingIntoMidnightSun();
 }
 
 SunPeriods clsFindSunrise::FnFindSunPeriods(const DateTime& m_Moment, const std::string& m_LatNs, double m_LatDeg,
                                             double m_LatMin, const std::string& m_LonEw, double m_LonDeg,
                                             double m_LonMin, bool m_DaySavings, double TZVal,
                                             const std::string& TZEW) {
-    return FnSunPeriods(m_Moment, [&](const DateTime& date) {
+    const auto setUp = [&](const DateTime& date) {
         FnSetUpSunrise(calculator_, date, m_LatNs, m_LatDeg, m_LatMin, m_LonEw, m_LonDeg, m_LonMin, m_DaySavings,
                        TZVal, TZEW);
-        calculator_.FnCalculate();
-        return SunDate{calculator_.m_dateSunrise, calculator_.m_dateSunset, calculator_.m_dateRisingIntoMidnightSun};
-    });
+    };
+    return FnSunPeriods(
+        m_Moment,
+        [&](const DateTime& date) {
+            setUp(date);
+            calculator_.FnCalculate();
+            return SunDate{calculator_.m_dateSunrise, calculator_.m_dateSunset};
+        },
+        [&](const DateTime& date) {
+            setUp(date);
+            return calculator_.FnRisingIntoMidnightSun();
+        });
 }
 
 }  // namespace jd

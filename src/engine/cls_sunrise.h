@@ -20,9 +20,9 @@
 // does not happen is reported as an empty value, and callers leave what
 // depends on it empty.
 //
-// Where the Sun rises once and then sets once within the date's own hours,
-// those two are its day; only elsewhere are the risings and settings of the
-// two dates on either side listed as well.
+// Where the Sun rises and then sets within the date's own hours, those two
+// are its day; only elsewhere are the risings and settings of the two dates
+// on either side listed as well.
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,9 +47,6 @@ public:
     // on the clock date before or after the date.
     std::optional<DateTime> m_dateSunrise;
     std::optional<DateTime> m_dateSunset;
-    // Where the Sun rises again after the date's own day and then does not
-    // set within 24 hours (the midnight sun begins), that rising.
-    std::optional<DateTime> m_dateRisingIntoMidnightSun;
     // Zone offset in hours, east positive: civil time = universal time + STZ.
     double STZ = 0;
     // Summer-time hours: kept, never used by the calculation.
@@ -57,6 +54,10 @@ public:
 
     // Computes the outputs from the inputs.
     void FnCalculate();
+    // Where the Sun rises again after the date's own day and then does not
+    // set within 24 hours (the midnight sun begins), that rising; otherwise
+    // empty. Lists the dates around: call it only where it is needed.
+    std::optional<DateTime> FnRisingIntoMidnightSun() const;
 };
 
 // A rising or a setting, in hours from a date's local midnight.
@@ -74,8 +75,10 @@ SunDateHours FnSunDateOfEvents(const std::vector<SunEvent>& events);
 
 // One date's sun times, as the calculator gives them.
 struct SunDate {
-    std::optional<DateTime> sunrise, sunset, risingIntoMidnightSun;
+    std::optional<DateTime> sunrise, sunset;
 };
+using SunDateOf = std::function<SunDate(const DateTime& date)>;
+using RisingOf = std::function<std::optional<DateTime>(const DateTime& date)>;
 
 // A date's day and the night after it, as full moments.
 struct SunPeriod {
@@ -83,8 +86,8 @@ struct SunPeriod {
     // The day's rising and setting: no rising where the midnight sun ends with
     // the day, no setting where it begins with it.
     std::optional<DateTime> sunrise, sunset;
-    // The rising into the midnight sun that may follow the day, and the next
-    // date's sunrise.
+    // The rising into the midnight sun that may follow the day (only where
+    // the next date has no sunrise), and the next date's sunrise.
     std::optional<DateTime> risingIntoMidnightSun, nextSunrise;
     // The rising that ends the night: the rising into the midnight sun, or
     // else the next date's sunrise.
@@ -104,7 +107,10 @@ struct SunPeriod {
 struct SunPeriods {
     SunPeriod holding, before;
 };
-SunPeriods FnSunPeriods(const DateTime& moment, const std::function<SunDate(const DateTime&)>& sunOf);
+// `sunOf` and `risingIntoMidnightSunOf` give the sun times of the dates
+// around (at most five, each asked once); without the second there is no
+// rising into the midnight sun.
+SunPeriods FnSunPeriods(const DateTime& moment, const SunDateOf& sunOf, const RisingOf& risingIntoMidnightSunOf = {});
 
 // The sunrise an ishta ghatika counts from, for a moment: that of the day
 // holding it, from a minute past the rising on (at the rising, the day

@@ -51,7 +51,7 @@ struct FakeSunrises {
             const int minute = d.datePart() == shiftedDay ? shiftedMinute : 12;
             return {DateTime::fromTotalSeconds(DateTime::of(d.year(), d.month(), d.day(), 6, 0, 0).totalSeconds() +
                                                minute * 60LL),
-                    DateTime::of(d.year(), d.month(), d.day(), 18, 0, 0), std::nullopt};
+                    DateTime::of(d.year(), d.month(), d.day(), 18, 0, 0)};
         });
     }
 };
