@@ -131,8 +131,9 @@ void FnCalcBodyPositions(double span) {
         // 5. Day or night: the day, or the night after it, that holds the
         // birth. A birth at a sunrise is in the night before it: by day only
         // strictly between the day's sunrise and sunset. A night runs from its
-        // sunset to the next date's sunrise, that minute included, and needs
-        // both (a night that ends in the midnight sun has none).
+        // sunset to the next date's sunrise, that minute included. Either
+        // needs the period's sunset and the next date's sunrise (a night that
+        // ends in the midnight sun has none).
         const DateTime& birth = pos.gBirthDateTime;
         const SunPeriods periods = calc.gObjSunrise.FnFindSunPeriods(
             birth, place.latNS, place.latDeg, place.latMin, place.lonEW, place.lonDeg, place.lonMin, false,
@@ -141,7 +142,7 @@ void FnCalcBodyPositions(double span) {
             periods.holding.sunrise && *periods.holding.sunrise == birth ? periods.before : periods.holding;
         const bool byDay = period.sunrise && period.sunset && *period.sunrise < birth && birth < *period.sunset;
         const std::optional<DateTime>& nightEnd = period.nextSunrise;
-        if (!byDay && !(period.sunset && nightEnd && *period.sunset <= birth && !(*nightEnd < birth))) return;
+        if (!nightEnd || !(byDay || (period.sunset && *period.sunset <= birth && !(*nightEnd < birth)))) return;
 
         // 6. Divisions of the period's day and night. A day without a sunrise
         // is given no length: its night is divided all the same.

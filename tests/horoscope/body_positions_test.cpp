@@ -240,6 +240,7 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
         {&tromso49, "26", "0", "10", 94.568015, 94.535442},
         {&tromso49, "26", "12", "0", 210.050717, 208.019270},
         {&tromso, "17", "0", "5", 216.509105, 216.385663},  // the night of the 16th, to 00:17
+        {&tromso, "17", "12", "0", 0, 0},  // by day, but the 18th does not rise
         {&tromso, "17", "23", "30", 0, 0},
         {&tromso, "17", "23", "55", 0, 0, "12:17 AM", "Monday", "0:10:0"},  // risen at 23:51 into the midnight sun
         // A date's day is the daylight whose middle falls on it, whichever
