@@ -23,10 +23,11 @@ namespace jd::qt {
 // Under the lock, the keys QSettings reads from a copy of the file as it is
 // now (of a damaged one, what it can still read), with the new ones over
 // them, replace the file in one step. The copies QSettings works on lie in a
-// folder of the write's own under the system's temporary path; beside the
-// file the store touches nothing but the file and its lock. A file that may
-// not be read or written, or one in a folder that may not be written, is left
-// alone. The busy cursor shows while it runs.
+// folder of the write's own under the system's temporary path (where none
+// can be made, the write fails at once); beside the file the store touches
+// nothing but the file and its lock. A file that may not be read or written,
+// or one in a folder that may not be written, is left alone. The busy cursor
+// shows while it runs.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();

@@ -403,7 +403,7 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                          Case{"temporary path that may not be written", Lock::NoWorkingFolder,
                               "no working folder can be made in %1"}}) {
         // In the system's shared temporary folder, which nobody may enter
-        // whatever TMPDIR is, as the working folders are.
+        // whatever TMPDIR is; the working folders go there too.
         const bool sticky = c.lock == Lock::OthersInStickyFolder || c.lock == Lock::HeldPastStaleAge;
         QTemporaryDir dir(QStringLiteral("/tmp/settings-XXXXXX"));
         ::chmod(QFile::encodeName(dir.path()), sticky ? 01777 : 0777);
@@ -462,8 +462,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         clock.start();
         const auto [inTime, error] = boundedSave(store, lockPath, [&](const auto& endedWithin) {
             if (c.lock == Lock::ReplacedMeanwhile) {
-                // Once the write waits for the guard, another writer's lock
-                // takes the stale one's place and the guard is let go.
+                // Once the write waits for the guard (each try reads it), another
+                // writer's lock takes the stale one's place and the guard is let go.
                 const int watch = ::inotify_init1(IN_CLOEXEC);
                 ::inotify_add_watch(watch, QFile::encodeName(lockPath + ".rmlock"), IN_OPEN);
                 pollfd opened{watch, POLLIN, 0};
