@@ -8,20 +8,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
 
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform/run_time_error.h"
@@ -65,45 +66,52 @@ bool runs(qint64 pid, const QString& program) {
 }
 
 // Whether some process holds a file lock on the file at `path`, as the
-// system reports it; true where that cannot be told.
+// system reports it; true where that cannot be told. The file system counts
+// where its mount (the deepest, the last stacked) has the number stat gives,
+// as /proc/locks names it: not so for a btrfs subvolume's files.
 bool fileLockHeld(const QString& path) {
     struct stat st {};
-    QFile locks(QStringLiteral("/proc/locks"));
+    QFile locks(QStringLiteral("/proc/locks")), mounts(QStringLiteral("/proc/self/mountinfo"));
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !locks.open(QIODevice::ReadOnly)) return true;
-    return locks.readAll().contains(':' + QByteArray::number(quint64(st.st_ino)) + ' ');
+    const QByteArray file = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    std::optional<std::pair<uint, uint>> device;
+    qsizetype deepest = 0;
+    for (const QByteArray& line : mounts.open(QIODevice::ReadOnly) ? mounts.readAll().split('\n') : QByteArrayList()) {
+        const QByteArrayList fields = line.split(' '), numbers = fields.value(2).split(':');
+        QByteArray point = fields.value(4).replace("\\040", " ").replace("\\134", "\\");
+        if (!point.endsWith('/')) point += '/';
+        if (numbers.size() == 2 && point.size() >= deepest && file.startsWith(point))
+            deepest = point.size(), device = std::pair{numbers[0].toUInt(), numbers[1].toUInt()};
+    }
+    if (device != std::pair{uint(major(st.st_dev)), uint(minor(st.st_dev))}) device.reset();
+    return fileLockListed(locks.readAll(), st.st_ino, device);
 }
 
-// Whether the lock at `lockPath` is stale where Qt cannot judge or remove it
-// itself; `lock` is left open on it, holding its file lock when it is stale.
-// One the user may write whose contents parse is Qt's alone (false). One the
-// user may only read is judged by its contents as Qt judges them: stale when
-// the process it names on this machine (same host name and machine id) has
-// ended or runs another program, or when it is older than Qt's stale age. One
-// whose contents do not parse (empty, garbage) is stale over a second old.
-// Either only while no writer holds its file lock, tried through a read-only
-// descriptor. One the user may not read is stale over a second old while no
-// process holds its file lock.
-bool staleWhereQtCannotTell(const QString& lockPath, QFile& lock) {
-    const QFileInfo info(lockPath);
-    const qint64 age = qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime()));
+// Whether the lock at `lockPath` is stale as Qt judges it: the process it
+// names on this machine (by machine id, else host name) has ended or runs
+// another program, or it is older than Qt's stale age; with contents that
+// do not parse, over a second old. And no writer holds its file lock, taken
+// then through `lock`, left open on it. One the user may not read is stale
+// over a second old while no process holds its file lock.
+bool stale(const QString& lockPath, QFile& lock) {
+    const qint64 age = qAbs(QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()));
     if (!lock.open(QIODevice::ReadOnly)) return age > kUnknownLockAge && !fileLockHeld(lockPath);
     qint64 pid = 0;
     QString host, program;
     const bool parsed = QLockFile(lockPath).getLockInfo(&pid, &host, &program);
-    if (parsed && info.isWritable()) return false;
     const QByteArray machine = lock.readAll().split('\n').value(3);
-    const bool thisMachine = (host.isEmpty() || host == QSysInfo::machineHostName()) &&
-                             (machine.isEmpty() || machine == QSysInfo::machineUniqueId());
-    const bool stale = parsed ? (thisMachine && !runs(pid, program)) || age > kQtStaleAge : age > kUnknownLockAge;
-    return stale && ::flock(lock.handle(), LOCK_EX | LOCK_NB) == 0;
+    const bool thisMachine = machine.isEmpty() ? host.isEmpty() || host == QSysInfo::machineHostName()
+                                               : machine == QSysInfo::machineUniqueId();
+    const bool old = parsed ? (thisMachine && !runs(pid, program)) || age > kQtStaleAge : age > kUnknownLockAge;
+    return old && ::flock(lock.handle(), LOCK_EX | LOCK_NB) == 0;
 }
 
 // Takes the settings file's lock into `own` for one write as Qt takes it,
-// Qt judging and removing a stale lock, until `deadline`. What Qt cannot
-// judge or remove (see staleWhereQtCannotTell) the store removes as Qt
-// does: under Qt's `.rmlock` guard, judged again under it, unlinked while
-// its file lock is held. Raises the error that stops the write, naming what
-// is in the way.
+// Qt judging and removing a stale lock, until `deadline`. A stale lock Qt
+// did not remove (one the user may not write, or may write but not remove)
+// the store removes as Qt does: under Qt's `.rmlock` guard, judged again
+// under it, unlinked while its file lock is held. Raises the error that
+// stops the write, naming what is in the way.
 void takeTheLock(QLockFile& own, const QString& iniPath, const QDeadlineTimer& deadline) {
     const QString lockPath = iniPath + QStringLiteral(".lock");
     const auto failed = [&](const char* reason) {  // %1 the lock
@@ -116,34 +124,26 @@ void takeTheLock(QLockFile& own, const QString& iniPath, const QDeadlineTimer& d
         const QFileInfo lock(lockPath);
         if (lock.isDir()) throw failed("its lock %1 is a folder");
         if (lock.isSymLink() && !lock.exists()) throw failed("its lock %1 is a link to nothing");
-        if (QFile judged(lockPath); staleWhereQtCannotTell(lockPath, judged)) {
+        if (QFile judged(lockPath); stale(lockPath, judged)) {
             judged.close();
             QLockFile guard(lockPath + QStringLiteral(".rmlock"));
             if (!guard.tryLock(kRemovalGuardWait)) throw failed("the guard %1.rmlock of its lock stays taken");
             QFile again(lockPath);
-            if (staleWhereQtCannotTell(lockPath, again) && ::unlink(QFile::encodeName(lockPath).constData()) != 0 &&
-                errno != ENOENT)
+            if (stale(lockPath, again) && ::unlink(QFile::encodeName(lockPath).constData()) != 0 && errno != ENOENT)
                 throw failed("its lock %1 cannot be removed");
             continue;  // gone now, or a new writer's
         }
-        if (deadline.hasExpired())
-            throw failed("another program is writing it (its lock %1 is held)");
+        if (deadline.hasExpired()) throw failed("another program is writing it (its lock %1 is held)");
     }
 }
 
-// Removes what writes killed as they ran left beside the settings file: the
-// copies of it (named after it with six letters added), their locks and the
-// copies of those. Called under the lock, so no live writer has any.
-void removeWhatKilledWritesLeft(const QString& iniPath) {
-    const QFileInfo ini(iniPath);
-    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z]{6}(\\.lock|\\.[A-Za-z]{6})?$")
-                                          .arg(QRegularExpression::escape(ini.fileName())));
-    QDir folder = ini.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (leftover.match(name).hasMatch()) folder.remove(name);
-}
-
 }  // namespace
+
+bool fileLockListed(const QByteArray& procLocks, quint64 inode, std::optional<std::pair<uint, uint>> device) {
+    const QByteArray number = ':' + QByteArray::number(inode) + ' ';
+    if (!device) return procLocks.contains(number);
+    return procLocks.contains(QString::asprintf(" %02x:%02x", device->first, device->second).toLatin1() + number);
+}
 
 std::string QtSettingsStore::GetSetting(const std::string& appName, const std::string& section,
                                         const std::string& key, const std::string& defaultValue) const {
@@ -160,49 +160,48 @@ void QtSettingsStore::SaveSetting(const std::string& appName, const std::string&
 void QtSettingsStore::SaveSection(const std::string& appName, const std::string& section,
                                   const std::vector<std::pair<std::string, std::string>>& values) {
     const QDeadlineTimer deadline(longestWait_);
-    const auto failed = [this] { return settingsFileError(nativePath(path_).toStdString()); };
+    const auto failed = [this](const QString& reason = {}) {
+        return settingsFileError(nativePath(path_).toStdString(), reason.toStdString());
+    };
     // The wait shape while the file is written, where there are windows.
     const bool windows = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     QtBusyCursor busy;
     if (windows) busy.show();
     const auto restore = qScopeGuard([&] { if (windows) busy.restore(); });
 
-    // The lock and the new file go beside the old one. In a folder that may
-    // not be written a stale lock could never be removed: the write fails at
-    // once. A folder not made yet is made now.
+    // The lock and the new file go beside the old one, in a folder made now
+    // if need be. In one that may not be written a stale lock could never be
+    // removed: the write fails at once, as it does where no folder of its own
+    // for QSettings' copies and their locks can be made under the temporary path.
     const QFileInfo folder(QFileInfo(path_).absolutePath());
     if (folder.exists() ? !folder.isWritable() : !QDir().mkpath(folder.filePath())) throw failed();
+    const QTemporaryDir work;
+    if (!work.isValid())
+        throw failed(QStringLiteral("no working folder can be made in %1").arg(nativePath(QDir::tempPath())));
     QLockFile lock(path_ + QStringLiteral(".lock"));
     takeTheLock(lock, path_, deadline);
-    removeWhatKilledWritesLeft(path_);
 
     // The keys the file holds now, as QSettings reads its bytes afresh from a
     // copy of a name never read before (QSettings keeps a file it has read
     // and would not read it again): of a damaged file, what it can still
     // read. A file that may not be read is left as it is.
-    QFile old(path_);
-    if (old.exists() && !old.open(QIODevice::ReadOnly)) throw failed();
-    const QByteArray held = old.isOpen() ? old.readAll() : QByteArray();
-    QTemporaryFile copy(path_ + QStringLiteral(".XXXXXX"));
-    if (!copy.open() || copy.write(held) != held.size() || !copy.flush()) throw failed();
+    const QString copy = work.filePath(QStringLiteral("read.ini")), made = work.filePath(QStringLiteral("made.ini"));
+    if (QFile::exists(path_) && !QFile::copy(path_, copy)) throw failed();
     QList<std::pair<QString, QVariant>> keys;
     {
-        const QSettings current(copy.fileName(), QSettings::IniFormat);
+        const QSettings current(copy, QSettings::IniFormat);
         for (const QString& key : current.allKeys()) keys.append({key, current.value(key)});
     }
     for (const auto& [key, value] : values) keys.append({settingsKey(appName, section, key), toQt(value)});
-    // QSettings writes the keys into the emptied copy (under the copy's own
-    // lock, which no one else knows), and the copy replaces the file in one
-    // step. A file that may not be written is left as it is.
-    if (!copy.resize(0)) throw failed();
-    copy.close();
+    // QSettings writes the keys into a new file, which replaces the settings
+    // file in one step. A file that may not be written is left as it is.
     {
-        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        QSettings settings(made, QSettings::IniFormat);
         for (const auto& [key, value] : keys) settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError) throw failed();
     }
-    QFile written(copy.fileName());
+    QFile written(made);
     QSaveFile file(path_);
     if (!written.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly) ||
         file.write(written.readAll()) != written.size() || !file.commit())

@@ -4,7 +4,9 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +28,13 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <csignal>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "qt/pdf_pages.h"
@@ -91,10 +99,11 @@ TEST(QtSettingsStore, KeepsTextsAcrossInstancesAndIgnoresLetterCase) {
 
 // The chart saved last goes into the file whole or not at all: a damaged
 // file (random bytes, or a section cut short that start-up has read) is
-// replaced by one that holds every key and what Qt could still read of it,
-// with nothing a killed write left beside it (the user's own files stay);
-// a file that cannot be written (a folder in its place) raises one error
-// naming it and keeps what it held.
+// replaced by one that holds every key and what Qt could still read of it;
+// the user's own files beside it, whatever their names, stay as they were,
+// also once a write killed as it ran is followed by another; a file that
+// cannot be written (a folder in its place) raises one error naming it and
+// keeps what it held.
 TEST(QtSettingsStore, WritesTheSavedChartWholeOrNotAtAll) {
     testing::app();
     QByteArray bytes("junk=1\n");
@@ -114,12 +123,16 @@ TEST(QtSettingsStore, WritesTheSavedChartWholeOrNotAtAll) {
                             Damage{"cut section read first", "[pellmar\nhoro\\name=Old\n", true, 18}}) {
         QTemporaryDir dir;
         const QString ini = dir.filePath("settings.ini");
-        for (const char* file : {"settings.ini", "settings.ini.AbCdEf", "settings.ini.AbCdEf.lock",
-                                 "settings.ini.AbCdEf.GhIjKl", "settings.ini.bak"}) {
-            QFile made(dir.filePath(file));
+        QStringList users;  // the user's own files beside it
+        for (const char* file :
+             {"AbCdEf", "AbCdEf.GhIjKl", "AbCdEf.lock", "BACKUP", "abcdef", "backup", "backup.lock", "bak"})
+            users << dir.filePath(QStringLiteral("settings.ini.") + file);
+        for (const QString& file : users + QStringList{ini}) {
+            QFile made(file);
             ASSERT_TRUE(made.open(QIODevice::WriteOnly));
             made.write(d.bytes);
         }
+        ASSERT_TRUE(QFile::link("settings.ini.backup", dir.filePath("settings.ini.config")));
         QtSettingsStore store(ini);
         if (d.readFirst) (void)store.GetSetting("Pellmar", "Horo", "Name");  // as start-up reads it
         writeHoroChart(store, chart);
@@ -129,8 +142,21 @@ TEST(QtSettingsStore, WritesTheSavedChartWholeOrNotAtAll) {
         QSettings written(ini, QSettings::IniFormat);
         EXPECT_EQ(written.allKeys().size(), d.keys) << d.what;
         EXPECT_EQ(written.status(), QSettings::NoError) << d.what;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                  QStringList({"settings.ini", "settings.ini.bak"})) << d.what;
+        for (bool killed : {false, true}) {
+            if (killed) {  // a writer killed as it writes, the file whole, then one more write
+                const pid_t writer = ::fork();
+                for (int n = 0; writer == 0;) store.SaveSetting("Pellmar", "Horo", "N", std::to_string(++n));
+                for (QDeadlineTimer t(10000); !t.hasExpired() && again.GetSetting("Pellmar", "Horo", "N") < "2";)
+                    std::this_thread::yield();
+                ::kill(writer, SIGKILL), ::waitpid(writer, nullptr, 0);
+                EXPECT_EQ(again.GetSetting("Pellmar", "Horo", "Name"), "SetProbe") << d.what;
+                writeHoroChart(store, chart);
+            }
+            EXPECT_FALSE(QFile::exists(ini + ".lock")) << d.what << killed;
+            EXPECT_EQ(QFileInfo(dir.filePath("settings.ini.config")).symLinkTarget().toStdString(),
+                      dir.filePath("settings.ini.backup").toStdString()) << d.what << killed;
+            for (QFile kept : users) EXPECT_TRUE(kept.open(QIODevice::ReadOnly) && kept.readAll() == d.bytes) << d.what;
+        }
     }
 
     QTemporaryDir dir;
@@ -320,25 +346,36 @@ struct AsNobody {
 };
 
 // A lock Qt could not remove itself (a file the user may not open for
-// writing, as a run as root killed mid-write leaves it, or a folder) never
-// holds the write for ever. One naming no running process of this computer,
-// or past Qt's stale age, goes, also once its process ends during the write,
-// and so does an unreadable one whose file lock no one holds. A held lock
-// stays, readable or not (the write fails once its longest wait is over); a
-// folder, a link or a guard in the way, or a lock that cannot go, fails the
-// write at once, named, and the settings stay as they were.
+// writing, as a run as root killed mid-write leaves it, one the user may
+// write but not remove, or a folder) never holds the write for ever. One
+// naming no running process of this computer, or past Qt's stale age, goes,
+// also once its process ends during the write, and so does an unreadable one
+// whose file lock no one holds (a file lock of another file system's file of
+// its number does not count). A lock whose file lock is held, whatever its
+// age or contents, stays, and so do another machine's and one another writer
+// put in a stale one's place while this one waited for the guard (the write
+// fails once its longest wait is over); a folder, a link or a guard in the
+// way, a stale lock that cannot go, or no working folder under the temporary
+// path, fails the write at once, named, and the settings stay as they were.
 TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     testing::app();
     enum class Lock { Folder, EndedProcess, Unreadable, ProcessEndingMeanwhile, OtherProgram, PastStaleAge, Held,
-                      ReadOnlyHeld, UnreadableHeld, RemovalStuck, LinkToNothing, OthersInStickyFolder };
+                      ReadOnlyHeld, UnreadableHeld, RemovalStuck, LinkToNothing, OthersInStickyFolder,
+                      HeldPastStaleAge, FileLockHeld, OtherMachine, ReplacedMeanwhile, NumberLockedElsewhere,
+                      NoWorkingFolder };
     struct Case {
         const char* what;
         Lock lock;
         const char* reason = nullptr;  // why the write fails, %1 the lock's path
+        bool mayWrite = false;         // the lock, made world-writable
     };
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QByteArray ended = "2147483000\njatakadesk\n" + host + "\n";
     const char* const kHeld = "another program is writing it (its lock %1 is held)";
+    const char* const kStuck = "the guard %1.rmlock of its lock stays taken";
+    const char* const kStays = "its lock %1 cannot be removed";
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const auto restoreTmp = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
     for (const Case c : {Case{"folder in the lock's place", Lock::Folder, "its lock %1 is a folder"},
                          Case{"read-only lock of an ended process", Lock::EndedProcess},
                          Case{"unreadable lock", Lock::Unreadable},
@@ -348,15 +385,29 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                          Case{"lock held past the longest wait", Lock::Held, kHeld},
                          Case{"read-only lock held past the longest wait", Lock::ReadOnlyHeld, kHeld},
                          Case{"unreadable lock held past the longest wait", Lock::UnreadableHeld, kHeld},
-                         Case{"stale lock whose removal does not end", Lock::RemovalStuck,
-                              "the guard %1.rmlock of its lock stays taken"},
+                         Case{"stale lock whose removal does not end", Lock::RemovalStuck, kStuck},
+                         Case{"writable stale lock whose removal does not end", Lock::RemovalStuck, kStuck, true},
                          Case{"link to nothing in the lock's place", Lock::LinkToNothing,
                               "its lock %1 is a link to nothing"},
-                         Case{"another user's stale lock in a sticky folder", Lock::OthersInStickyFolder,
-                              "its lock %1 cannot be removed"}}) {
-        // In the system's shared temporary folder, which nobody may enter whatever TMPDIR is.
+                         Case{"another user's stale lock in a sticky folder", Lock::OthersInStickyFolder, kStays},
+                         Case{"another user's writable stale lock in a sticky folder", Lock::OthersInStickyFolder,
+                              kStays, true},
+                         Case{"another user's writable lock held past Qt's stale age in a sticky folder",
+                              Lock::HeldPastStaleAge, kHeld, true},
+                         Case{"read-only lock of an ended process whose file lock is held", Lock::FileLockHeld, kHeld},
+                         Case{"another machine's read-only lock", Lock::OtherMachine, kHeld},
+                         Case{"stale lock another writer replaces while the guard is taken", Lock::ReplacedMeanwhile,
+                              kHeld, true},
+                         Case{"unreadable lock whose number another file system's lock has",
+                              Lock::NumberLockedElsewhere},
+                         Case{"temporary path that may not be written", Lock::NoWorkingFolder,
+                              "no working folder can be made in %1"}}) {
+        // In the system's shared temporary folder, which nobody may enter
+        // whatever TMPDIR is; the working folders go there too.
+        const bool sticky = c.lock == Lock::OthersInStickyFolder || c.lock == Lock::HeldPastStaleAge;
         QTemporaryDir dir(QStringLiteral("/tmp/settings-XXXXXX"));
-        ::chmod(QFile::encodeName(dir.path()), c.lock == Lock::OthersInStickyFolder ? 01777 : 0777);
+        ::chmod(QFile::encodeName(dir.path()), sticky ? 01777 : 0777);
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         std::optional<AsNobody> user(std::in_place);
         const QString ini = dir.filePath("settings.ini");
         const QString lockPath = ini + ".lock";
@@ -364,36 +415,62 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         QtSettingsStore store(ini, std::chrono::seconds(2));
         store.SaveSetting("Pellmar", "Horo", "Name", "Before");
         const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        QLockFile holder(lockPath + (c.lock == Lock::RemovalStuck ? ".rmlock" : ""));
+        const bool guarded = c.lock == Lock::RemovalStuck || c.lock == Lock::ReplacedMeanwhile;
+        QLockFile holder(lockPath + (guarded ? ".rmlock" : "")), other(lockPath);
+        QFile fileLock(lockPath);
         if (c.lock == Lock::Folder || c.lock == Lock::LinkToNothing || c.lock == Lock::Held) {
             ASSERT_TRUE(c.lock == Lock::Folder ? QDir().mkdir(lockPath)
                         : c.lock == Lock::Held ? holder.tryLock(0) : QFile::link(dir.path() + "/no", lockPath));
         } else {
-            if (c.lock == Lock::OthersInStickyFolder || c.lock == Lock::PastStaleAge) user.reset();  // root's lock
+            if (sticky || c.lock == Lock::PastStaleAge) user.reset();  // root's lock
             // This process is the one still running, until the lock names an
             // ended one instead.
             makeLock(lockPath,
-                     c.lock == Lock::ProcessEndingMeanwhile ? liveLock()
+                     c.lock == Lock::ProcessEndingMeanwhile || c.lock == Lock::HeldPastStaleAge ? liveLock()
                          : c.lock == Lock::OtherProgram ? QByteArray::number(::getpid()) + ended.mid(10)
                          : c.lock == Lock::PastStaleAge ? "1" + ended.mid(10)
-                                                        : ended,
-                     c.lock == Lock::Unreadable     ? std::chrono::seconds(3)
-                     : c.lock == Lock::PastStaleAge ? std::chrono::seconds(60)
-                                                    : std::chrono::milliseconds(0));
-            ASSERT_TRUE(!(held || c.lock == Lock::RemovalStuck) || holder.tryLock(0));
-            const bool unreadable = c.lock == Lock::Unreadable || c.lock == Lock::UnreadableHeld;
-            ASSERT_TRUE(QFile::setPermissions(lockPath, unreadable ? QFile::Permissions() : readOnly));
+                         : c.lock == Lock::OtherMachine ? ended + "another machine\n"
+                         : c.lock == Lock::ReplacedMeanwhile ? QByteArray()
+                                                             : ended,
+                     std::chrono::seconds(c.lock == Lock::PastStaleAge || c.lock == Lock::HeldPastStaleAge ? 60 : 3));
+            const bool fileLocked = c.lock == Lock::FileLockHeld || c.lock == Lock::HeldPastStaleAge;
+            ASSERT_TRUE(fileLocked ? fileLock.open(QIODevice::ReadOnly) && ::flock(fileLock.handle(), LOCK_EX) == 0
+                                   : !(held || guarded) || c.lock == Lock::OtherMachine || holder.tryLock(0));
+            const bool unreadable = c.lock == Lock::Unreadable || c.lock == Lock::UnreadableHeld ||
+                                    c.lock == Lock::NumberLockedElsewhere;
+            ASSERT_EQ(::chmod(QFile::encodeName(lockPath), unreadable ? 0 : c.mayWrite ? 0666 : 0444), 0);
             if (!user) user.emplace();
-            if (QFileInfo(lockPath).isWritable() ||
-                (c.lock == Lock::OthersInStickyFolder && QFileInfo(lockPath).ownerId() == ::geteuid())) {
+            if (QFileInfo(lockPath).isWritable() != c.mayWrite ||
+                (sticky && QFileInfo(lockPath).ownerId() == ::geteuid())) {
                 std::cout << c.what << ": skipped, as this user may write any file, or make none of another user\n";
                 continue;
             }
         }
+        if (struct stat st {}; c.lock == Lock::NumberLockedElsewhere && ::stat(QFile::encodeName(lockPath), &st) == 0) {
+            const QByteArray line = QString::asprintf("1: FLOCK  ADVISORY  WRITE 1 %02x:%02x:%llu 0 EOF\n",
+                                                      major(st.st_dev), minor(st.st_dev) + 1, quint64(st.st_ino))
+                                        .toLatin1();
+            EXPECT_FALSE(fileLockListed(line, st.st_ino, std::pair{major(st.st_dev), minor(st.st_dev)}));
+            EXPECT_TRUE(fileLockListed(line, st.st_ino, std::nullopt));  // where its file system's number is unsure
+        }
+        const QString folder = dir.filePath("temporary");  // one in which no working folder can be made
+        ASSERT_TRUE(c.lock != Lock::NoWorkingFolder ||
+                    (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0 &&
+                     qputenv("TMPDIR", QFile::encodeName(folder))));
         bool waited = true;
         QElapsedTimer clock;
         clock.start();
         const auto [inTime, error] = boundedSave(store, lockPath, [&](const auto& endedWithin) {
+            if (c.lock == Lock::ReplacedMeanwhile) {
+                // Once the write waits for the guard (each try reads it), another
+                // writer's lock takes the stale one's place and the guard is let go.
+                const int watch = ::inotify_init1(IN_CLOEXEC);
+                ::inotify_add_watch(watch, QFile::encodeName(lockPath + ".rmlock"), IN_OPEN);
+                pollfd opened{watch, POLLIN, 0};
+                waited = ::poll(&opened, 1, 5000) == 1 && QFile::remove(lockPath) && other.tryLock(0);
+                holder.unlock();
+                ::close(watch);
+            }
             if (c.lock != Lock::ProcessEndingMeanwhile) return;
             waited = !endedWithin(std::chrono::milliseconds(300));
             QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
@@ -406,7 +483,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         EXPECT_TRUE(waited) << c.what << ": the write went on while the lock's process ran";
         if (c.reason) {
             EXPECT_TRUE(held ? clock.elapsed() >= 2000 : clock.elapsed() < 1000) << c.what << ": gave up when";
-            const QString reason = QString(c.reason).arg(QDir::toNativeSeparators(lockPath));
+            const QString named = c.lock == Lock::NoWorkingFolder ? folder : lockPath;
+            const QString reason = QString(c.reason).arg(QDir::toNativeSeparators(named));
             EXPECT_EQ(error, settingsFileError(QDir::toNativeSeparators(ini).toStdString(), reason.toStdString())
                                  .description()) << c.what;
             EXPECT_TRUE(QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
@@ -416,6 +494,7 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             EXPECT_FALSE(QFile::exists(lockPath)) << c.what;
             EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name"), "After") << c.what;
         }
+        user.reset();  // root again, who may let go of root's lock
     }
 }
 
