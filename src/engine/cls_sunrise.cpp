@@ -195,6 +195,14 @@ void listEvents(const SunAltitude& altitude, int from, int to, std::vector<SunEv
     }
 }
 
+// The risings and settings of the calculator's date and of the two dates on
+// either side of it, in time order.
+std::vector<SunEvent> eventsAround(const SunAltitude& altitude) {
+    std::vector<SunEvent> events;
+    listEvents(altitude, -48, 72, events);
+    return events;
+}
+
 // The date, counted in days from the calculator's date, that an hour of its
 // local day falls on.
 int dayOf(double hour) { return static_cast<int>(std::floor(hour / 24)); }
@@ -247,18 +255,6 @@ SunDateHours FnSunDateOfEvents(const std::vector<SunEvent>& events) {
     }
     return dates[static_cast<std::size_t>(-kFirst)];
 }
-
-namespace {
-
-// The risings and settings of the calculator's date and of the two dates on
-// either side of it, in time order.
-std::vector<SunEvent> eventsAround(const SunAltitude& altitude) {
-    std::vector<SunEvent> events;
-    listEvents(altitude, -48, 72, events);
-    return events;
-}
-
-}  // namespace
 
 void clsSunrise::FnCalculate() {
     const SunAltitude altitude(*this);
