@@ -182,10 +182,11 @@ private:
 
 // The Sun's risings and settings from hour `from` to hour `to` (both even)
 // of the local day, in time order: steps of two hours centred on the odd
-// hours, as the date's own search takes them.
-void listEvents(const SunAltitude& altitude, int from, int to, std::vector<SunEvent>& events) {
+// hours. The steps stop early once `enough` events are listed.
+void listEvents(const SunAltitude& altitude, int from, int to, std::vector<SunEvent>& events,
+                std::size_t enough = std::numeric_limits<std::size_t>::max()) {
     double ym = altitude(from);
-    for (double hour = from + 1; hour < to; hour += 2) {
+    for (double hour = from + 1; hour < to && events.size() < enough; hour += 2) {
         const double y0 = altitude(hour);
         const double yp = altitude(hour + 1);
         const Step s = crossings(hour, ym, FnQuad(ym, y0, yp));
@@ -261,22 +262,13 @@ void clsSunrise::FnCalculate() {
     m_dateSunrise.reset();
     m_dateSunset.reset();
 
-    // Steps of two hours over the local day until two events are found: where
-    // the Sun rises first and then sets, that is the date's day, whatever
-    // follows (a later rising is the next date's or the midnight sun's).
-    std::array<SunEvent, 3> first{};
-    std::size_t found = 0;
-    double ym = altitude(0);
-    for (double hour = 1; hour < 25 && found < 2; hour += 2) {
-        const double y0 = altitude(hour);
-        const double yp = altitude(hour + 1);
-        const Step s = crossings(hour, ym, FnQuad(ym, y0, yp));
-        ym = yp;
-        if (s.n >= 1) first[found++] = {s.first.hour, s.first.rise};
-        if (s.n == 2) first[found++] = {s.second.hour, s.second.rise};
-    }
+    // The date's own hours until two events are found: where the Sun rises
+    // first and then sets, that is the date's day, whatever follows (a later
+    // rising is the next date's or the midnight sun's).
+    std::vector<SunEvent> first;
+    listEvents(altitude, 0, 24, first, 2);
     std::optional<double> sunrise, sunset;
-    if (found >= 2 && first[0].rise && !first[1].rise) {
+    if (first.size() >= 2 && first[0].rise && !first[1].rise) {
         sunrise = first[0].hour;
         sunset = first[1].hour;
     } else {
@@ -317,13 +309,20 @@ SunPeriods FnSunPeriods(const DateTime& moment, const SunDateOf& sunOf, const Ri
         day = 0;
     }
     // A date whose next date has a sunrise has no rising into the midnight sun.
-    const auto period = [&](int d) {
+    const auto period = [&](int d, bool rising = true) {
         const DateTime date = dateAdd(DateUnit::Day, d, clockDate);
         SunPeriod p{date, sun(d).sunrise, sun(d).sunset, std::nullopt, sun(d + 1).sunrise};
-        if (!p.nextSunrise && risingIntoMidnightSunOf) p.risingIntoMidnightSun = risingIntoMidnightSunOf(date);
+        if (!p.nextSunrise && rising && risingIntoMidnightSunOf)
+            p.risingIntoMidnightSun = risingIntoMidnightSunOf(date);
         return p;
     };
-    return {period(day), period(day - 1)};
+    return {period(day), period(day - 1), period(0, false)};
+}
+
+std::optional<DateTime> FnVedicDayDate(const SunPeriods& periods) {
+    const SunPeriod& holding = periods.holding;
+    if (holding.date > periods.clockDate.date || periods.clockDate.sunrise) return holding.date;
+    return std::nullopt;
 }
 
 IshtaSunrise FnIshtaSunrise(const DateTime& moment, const SunPeriods& periods) {
@@ -381,14 +380,6 @@ std::optional<DateTime> clsFindSunSet::FnFindSunset(const DateTime& m_Date, cons
                    TZVal, TZEW);
     calculator_.FnCalculate();
     return calculator_.m_dateSunset;
-}
-
-std::optional<DateTime> clsFindSunrise::FnFindRisingIntoMidnightSun(
-    const DateTime& m_Date, const std::string& m_LatNs, double m_LatDeg, double m_LatMin, const std::string& m_LonEw,
-    double m_LonDeg, double m_LonMin, bool m_DaySavings, double TZVal, const std::string& TZEW) {
-    FnSetUpSunrise(calculator_, m_Date, m_LatNs, m_LatDeg, m_LatMin, m_LonEw, m_LonDeg, m_LonMin, m_DaySavings,
-                   TZVal, TZEW);
-    return calculator_.FnRisingIntoMidnightSun();
 }
 
 SunPeriods clsFindSunrise::FnFindSunPeriods(const DateTime& m_Moment, const std::string& m_LatNs, double m_LatDeg,

@@ -106,11 +106,20 @@ struct SunPeriod {
 // otherwise in the date before's day or the night after it.
 struct SunPeriods {
     SunPeriod holding, before;
+    // The moment's own clock date: its sunrise and sunset and the next date's
+    // sunrise (its rising into the midnight sun is not asked).
+    SunPeriod clockDate;
 };
 // `sunOf` and `risingIntoMidnightSunOf` give the sun times of the dates
 // around (at most five, each asked once); without the second there is no
 // rising into the midnight sun.
 SunPeriods FnSunPeriods(const DateTime& moment, const SunDateOf& sunOf, const RisingOf& risingIntoMidnightSunOf = {});
+
+// The date whose weekday a moment has, the day that holds it beginning at
+// its rising: the date holding it where the moment's own date has a sunrise
+// or the moment is in the next date's day, which rose before midnight; else
+// none (the moment's date does not rise: midnight sun or polar night).
+std::optional<DateTime> FnVedicDayDate(const SunPeriods& periods);
 
 // The sunrise an ishta ghatika counts from, for a moment: that of the day
 // holding it, from a minute past the rising on (at the rising, the day
@@ -133,11 +142,6 @@ public:
                                           double m_LatMin, const std::string& m_LonEw, double m_LonDeg,
                                           double m_LonMin, bool m_DaySavings, double TZVal,
                                           const std::string& TZEW);
-    // The date's rising into the midnight sun after its own day, if any.
-    std::optional<DateTime> FnFindRisingIntoMidnightSun(const DateTime& m_Date, const std::string& m_LatNs,
-                                                        double m_LatDeg, double m_LatMin, const std::string& m_LonEw,
-                                                        double m_LonDeg, double m_LonMin, bool m_DaySavings,
-                                                        double TZVal, const std::string& TZEW);
     // The day or night that holds a moment at the place (see FnSunPeriods).
     SunPeriods FnFindSunPeriods(const DateTime& m_Moment, const std::string& m_LatNs, double m_LatDeg,
                                 double m_LatMin, const std::string& m_LonEw, double m_LonDeg, double m_LonMin,

@@ -111,16 +111,12 @@ void FnFillPanchangaText() {
 
         u.txtGregorian.setCaption(weekdayName(weekday(s.gBirthClockTime)));
         // The vedic day begins at sunrise: the date whose day, or the night
-        // after it, holds the birth, the sunrise minute included. Where the Sun
-        // does not rise on the birth's date the weekday stays empty, unless the
-        // birth is in the next date's day, which rose before midnight.
-        const SunPeriod vedicDay =
-            calc.gObjSunrise
-                .FnFindSunPeriods(s.gBirthClockTime, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false,
-                                  zoneHours, b.gZoneEW)
-                .holding;
-        const bool known = sunrise || vedicDay.date > s.gBirthClockTime.datePart();
-        u.txtVedic.setCaption(known ? weekdayName(weekday(vedicDay.date)) : std::string());
+        // after it, holds the birth, the sunrise minute included; empty where
+        // the birth's date does not rise, unless the birth is in the next
+        // date's day, which rose before midnight.
+        const std::optional<DateTime> vedicDay = FnVedicDayDate(calc.gObjSunrise.FnFindSunPeriods(
+            s.gBirthClockTime, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false, zoneHours, b.gZoneEW));
+        u.txtVedic.setCaption(vedicDay ? weekdayName(weekday(*vedicDay)) : std::string());
 
         u.txtTimeZone.setCaption(numberText(zoneHours) + " " + b.gZoneEW);
 

@@ -28,16 +28,6 @@ Place placeOfBirth() {
             toDouble(b.gLonDeg), toDouble(b.gLonMin), toDouble(b.gZoneHours)};
 }
 
-std::optional<DateTime> sunriseOf(const DateTime& date, const Place& p) {
-    return chartObjects().gObjSunrise.FnFindSunrise(date, p.latNS, p.latDeg, p.latMin, p.lonEW, p.lonDeg,
-                                                    p.lonMin, false, p.zoneHours, p.zoneEW);
-}
-
-std::optional<DateTime> sunsetOf(const DateTime& date, const Place& p) {
-    return chartObjects().gObjSunset.FnFindSunset(date, p.latNS, p.latDeg, p.latMin, p.lonEW, p.lonDeg,
-                                                  p.lonMin, false, p.zoneHours, p.zoneEW);
-}
-
 // The first moment from `start` on at the hour and minute of a time of day
 // (seconds dropped), as the upagraha moments are built.
 DateTime firstAtTimeOfDay(const DateTime& start, const DateTime& time) {
@@ -115,12 +105,16 @@ void FnCalcBodyPositions(double span) {
         signs.gKethuSign = FnSignNumber(pos.gKethuLongitude, span);
         signs.gMoonSign = FnSignNumber(pos.gMoonLongitude, span);
 
-        // 4. Sun times of the birth date. Only the date counts, so the next
-        // day's sunrise is that of the birth date plus one day.
+        // 4. Sun times: the day, or the night after it, that holds the birth,
+        // and those of the birth's own date, with the next date's sunrise.
+        const DateTime& birth = pos.gBirthDateTime;
+        const SunPeriods periods = calc.gObjSunrise.FnFindSunPeriods(
+            birth, place.latNS, place.latDeg, place.latMin, place.lonEW, place.lonDeg, place.lonMin, false,
+            place.zoneHours, place.zoneEW);
         SunTimes& sun = s.sunTimes;
-        sun.gDaySunrise = sunriseOf(pos.gBirthDateTime, place);
-        sun.gDaySunset = sunsetOf(pos.gBirthDateTime, place);
-        sun.gNextDaySunrise = sunriseOf(dateAdd(DateUnit::Day, 1, pos.gBirthDateTime.datePart()), place);
+        sun.gDaySunrise = periods.clockDate.sunrise;
+        sun.gDaySunset = periods.clockDate.sunset;
+        sun.gNextDaySunrise = periods.clockDate.nextSunrise;
 
         // Gulika and Maandi are placed by the sun times; without them nothing
         // is computed from a stale time.
@@ -128,21 +122,17 @@ void FnCalcBodyPositions(double span) {
         pos.gGulikaLongitude = pos.gMaandiLongitude = 0;
         signs.gGulikaSign = signs.gMaandiSign = 0;
 
-        // 5. Day or night: the day, or the night after it, that holds the
-        // birth. A birth at a sunrise is in the night before it: by day only
-        // strictly between the day's sunrise and sunset. A night runs from its
-        // sunset to the next date's sunrise, that minute included. Either
-        // needs the period's sunset and the next date's sunrise (a night that
-        // ends in the midnight sun has none).
-        const DateTime& birth = pos.gBirthDateTime;
-        const SunPeriods periods = calc.gObjSunrise.FnFindSunPeriods(
-            birth, place.latNS, place.latDeg, place.latMin, place.lonEW, place.lonDeg, place.lonMin, false,
-            place.zoneHours, place.zoneEW);
+        // 5. Day or night. A birth at a sunrise is in the night before it: by
+        // day only strictly between the day's sunrise and sunset. A night runs
+        // from its sunset to the next date's sunrise, that minute included:
+        // the period holding the birth ends no earlier. Either needs the
+        // period's sunset and the next date's sunrise (a night that ends in
+        // the midnight sun has none).
         const SunPeriod& period =
             periods.holding.sunrise && *periods.holding.sunrise == birth ? periods.before : periods.holding;
         const bool byDay = period.sunrise && period.sunset && *period.sunrise < birth && birth < *period.sunset;
         const std::optional<DateTime>& nightEnd = period.nextSunrise;
-        if (!nightEnd || !(byDay || (period.sunset && *period.sunset <= birth && !(*nightEnd < birth)))) return;
+        if (!nightEnd || !(byDay || (period.sunset && *period.sunset <= birth))) return;
 
         // 6. Divisions of the period's day and night. A day without a sunrise
         // is given no length: its night is divided all the same.

@@ -93,10 +93,10 @@ TEST(Sunrise, KnownPlacesToTheMinute) {
         EXPECT_EQ(sunrise(c.place, c.date), c.rise) << c.what;
         EXPECT_EQ(sunset(c.place, c.date), c.set) << c.what;
         const Place& p = c.place;
-        EXPECT_EQ(clsFindSunrise().FnFindRisingIntoMidnightSun(c.date, p.latNs, p.latDeg, p.latMin, p.lonEw, p.lonDeg,
-                                                                p.lonMin, false, p.zone, p.zoneEw),
-                  c.intoMidnightSun)
-            << c.what;
+        clsSunrise calculator;
+        jd::FnSetUpSunrise(calculator, c.date, p.latNs, p.latDeg, p.latMin, p.lonEw, p.lonDeg, p.lonMin, false, p.zone,
+                           p.zoneEw);
+        EXPECT_EQ(calculator.FnRisingIntoMidnightSun(), c.intoMidnightSun) << c.what;
     }
 }
 
