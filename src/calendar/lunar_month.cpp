@@ -1,11 +1,13 @@
 #include "calendar/lunar_month.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "calendar/calendar_errors.h"
 #include "calendar/calendar_objects.h"
 #include "calendar/month_names.h"
+#include "calendar/sun_times.h"
 #include "platform/database.h"
 #include "platform/vb_date.h"
 #include "state/shared_records.h"
@@ -163,7 +165,10 @@ void lunarMonth(const DateTime& date, const std::string& mode, const Reckoning& 
     try {
         CalendarCalculators& cc = calendarObjects();
         const CalendarPlace place = FnCalendarPlace();
-        const DateTime d0 = date.datePart();
+        // A birth in the next date's day, which rose before midnight, has
+        // that date's months; any other birth those of its own date.
+        const DateTime holding = calendar_detail::sunPeriodsOf(date).holding.date;
+        const DateTime d0 = std::max(date.datePart(), holding);
         cc.lunarSunrise = cc.gObjCalSunrise.FnFindSunrise(d0, place.latNS, place.latDeg, place.latMin, place.lonEW,
                                                           place.lonDeg, place.lonMin, false, place.zoneHours,
                                                           place.zoneEW);

@@ -13,6 +13,10 @@
 // service with the birth place and zone and the ayanamsa in force for the
 // chart being cast (ChartAyanamsa).
 //
+// The date is the birth's own, or the next date where the birth is in that
+// date's day, which rose before midnight (far north in summer, or a clock
+// running well behind the Sun): its day of the month begins at that sunrise.
+//
 // The results go to CalendarResults. Every call first empties its three
 // fields, so a date the calendar cannot place (a place where the Sun does
 // not rise that day) or a trapped error (shown in a critical box) leaves

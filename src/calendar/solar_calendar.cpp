@@ -118,63 +118,74 @@ NewYear newYearOf(int year) {
     return {start, fraction};
 }
 
-// The month starts of the solar year that began at ny.
-std::array<DateTime, 12> monthStarts(const NewYear& ny) {
+// The start of month j (2..12) of the solar year whose new-year sunrise is
+// yearStart: the sunrise of the day its offset ends in, or of the next
+// morning where the offset ends at or after that day's sunset. None where
+// that sunset or sunrise does not happen.
+std::optional<DateTime> monthStart(const NewYear& ny, const DateTime& yearStart, std::size_t j) {
+    const double v = ny.fraction + kMonths[j - 1].fraction;
+    const DateTime t =
+        plusDayFraction(dateAdd(DateUnit::Day, std::floor(v) + kMonths[j - 1].days, yearStart), v - std::floor(v));
+    calendar_detail::sunriseSunsetOfDay(t);
+    const std::optional<DateTime> sunset = state().sunTimes.gDaySunset;
+    if (!sunset) return std::nullopt;
+    return calendar_detail::sunriseOfDay(t >= *sunset ? dateAdd(DateUnit::Day, 1, t) : t);
+}
+
+// The month of the year beginning at N that holds the moment, with its
+// bounds: its start and the next month's (none for the twelfth: the next new
+// year lies after every moment of the year).
+struct MonthBounds {
+    std::size_t month;
+    DateTime lower;
+    std::optional<DateTime> upper;
+};
+
+// Walks the month starts from the new year until one lies after the moment.
+// A start that does not happen leaves the months on either side of it
+// unknown: the moment may lie in neither, but not in one of them.
+MonthBounds monthOf(const NewYear& ny, const DateTime& moment) {
     SolarWorking& w = calendarObjects().solar;
     calendar_detail::sunriseSunsetOfDay(calendar_detail::dateOfSunrise(ny.start));
     const DateTime yearStart = need(state().sunTimes.gDaySunrise);
     w.gSolarYearStart = yearStart;
-
-    std::array<DateTime, 12> starts{};
-    starts[0] = yearStart;
-    for (std::size_t j = 1; j < kMonths.size(); ++j) {
-        const double v = ny.fraction + kMonths[j].fraction;
-        const DateTime t = plusDayFraction(
-            dateAdd(DateUnit::Day, std::floor(v) + kMonths[j].days, yearStart), v - std::floor(v));
-        // Like the year, a month whose offset ends at or after sunset begins
-        // with the next morning.
-        calendar_detail::sunriseSunsetOfDay(t);
-        const DateTime sunset = need(state().sunTimes.gDaySunset);
-        starts[j] = need(calendar_detail::sunriseOfDay(t >= sunset ? dateAdd(DateUnit::Day, 1, t) : t));
-    }
     for (std::size_t j = 0; j < kMonths.size(); ++j) {
         w.gSolarMonthNames[j] = kMonths[j].name;
-        w.gSolarMonthStarts[j] = starts[j];
+        w.gSolarMonthStarts[j].reset();
     }
-    return starts;
+    w.gSolarMonthStarts[0] = yearStart;
+    if (moment < ny.start) throw CalendarGap{};  // the moment lies before the year
+
+    MonthBounds found{1, ny.start, std::nullopt};
+    bool gap = false;  // a start after found.lower does not happen
+    for (std::size_t j = 2; j <= kMonths.size(); ++j) {
+        const std::optional<DateTime> start = monthStart(ny, yearStart, j);
+        w.gSolarMonthStarts[j - 1] = start;
+        if (!start) {
+            gap = true;
+        } else if (*start <= moment) {
+            found = {j, *start, std::nullopt};
+            gap = false;
+        } else {
+            found.upper = start;
+            break;
+        }
+    }
+    if (gap) throw CalendarGap{};
+    return found;
 }
 
-// The month 1..12 of the year beginning at N that holds the moment.
-int monthOf(const DateTime& N, const std::array<DateTime, 12>& starts, const DateTime& moment) {
-    if (N <= moment && moment < starts[1]) return 1;
-    for (int j = 2; j <= 11; ++j) {
-        if (starts[static_cast<std::size_t>(j - 1)] <= moment && moment < starts[static_cast<std::size_t>(j)]) return j;
-    }
-    if (moment >= starts[11]) return 12;
-    throw CalendarGap{};  // the moment lies before the year
-}
-
-// The day of month j holding the moment; days begin at sunrise.
-int monthDay(const DateTime& N, int j, const std::array<DateTime, 12>& starts, const DateTime& moment) {
-    const DateTime lower = j == 1 ? N : starts[static_cast<std::size_t>(j - 1)];
-    const std::optional<DateTime> upper =
-        j == 12 ? std::nullopt : std::optional<DateTime>(starts[static_cast<std::size_t>(j)]);
+// The day of the month holding the moment: the days from the date whose day
+// the month's first sunrise begins to the date whose day, or the night after
+// it, holds the moment, plus one. The moment's day must have its rising, and
+// it has a day of the month only where it has a weekday.
+int monthDay(const MonthBounds& m, const DateTime& moment) {
+    const SunPeriods periods = calendar_detail::sunPeriodsOf(moment);
+    if (!FnVedicDayDate(periods) || !periods.holding.sunrise) throw CalendarGap{};
     long long n = 0;
-    // Days are counted from the date whose day the month's sunrise begins.
-    if (lower <= moment && (!upper || moment < *upper))
-        n = dateDiff(DateUnit::Day, calendar_detail::dateOfSunrise(lower), moment);
-
-    // The date whose day, or the night after it, holds the moment gives its
-    // day of the month. The days are told apart by the sunrises of the
-    // moment's date and the dates on either side, each of which must happen;
-    // the moment's own date need not where the next date's day, which rose
-    // before midnight, holds it.
-    const long long offset =
-        dateDiff(DateUnit::Day, moment.datePart(), calendar_detail::sunPeriodsOf(moment).holding.date);
-    for (const int d : {-1, 0, 1}) {
-        if (d != 0 || offset <= 0) need(calendar_detail::sunriseOfDay(dateAdd(DateUnit::Day, d, moment)));
-    }
-    const long long day = n + 1 + offset;
+    if (m.lower <= moment && (!m.upper || moment < *m.upper))
+        n = dateDiff(DateUnit::Day, calendar_detail::dateOfSunrise(m.lower), moment);
+    const long long day = n + 1 + dateDiff(DateUnit::Day, moment.datePart(), periods.holding.date);
     return day == 0 ? 1 : static_cast<int>(day);
 }
 
@@ -184,9 +195,8 @@ struct MonthAndDay {
 };
 
 MonthAndDay solarMonth(const NewYear& ny, const DateTime& moment) {
-    const auto starts = monthStarts(ny);
-    const int j = monthOf(ny.start, starts, moment);
-    return {kMonths[static_cast<std::size_t>(j - 1)].name, monthDay(ny.start, j, starts, moment)};
+    const MonthBounds m = monthOf(ny, moment);
+    return {kMonths[m.month - 1].name, monthDay(m, moment)};
 }
 
 }  // namespace
@@ -267,9 +277,10 @@ bool FnSolarMonthDay(const DateTime& N, int j, const DateTime& moment) {
     try {
         if (j < 1 || j > 12) throw RunTimeError::subscriptOutOfRange();
         const SolarWorking& w = calendarObjects().solar;
-        std::array<DateTime, 12> starts{};
-        for (std::size_t i = 0; i < starts.size(); ++i) starts[i] = need(w.gSolarMonthStarts[i]);
-        state().calendar.gSolarDay = monthDay(N, j, starts, moment);
+        const auto at = [&](int k) { return need(w.gSolarMonthStarts[static_cast<std::size_t>(k - 1)]); };
+        const MonthBounds m{static_cast<std::size_t>(j), j == 1 ? N : at(j),
+                            j == 12 ? std::nullopt : std::optional<DateTime>(at(j + 1))};
+        state().calendar.gSolarDay = monthDay(m, moment);
         return true;
     } catch (const CalendarGap&) {
         return false;

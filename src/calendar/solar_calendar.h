@@ -11,10 +11,15 @@
 //
 // A moment on or after a year's new-year sunrise belongs to that solar year;
 // one from 1 January up to that sunrise to the year that began the April
-// before. The solar fields of CalendarResults are left empty (Kali year 0,
-// day 0) where the calendar is not defined: years before 1866, a year
-// without its row, a year from 2100 without a new year, and places where a
-// sunrise or sunset it needs does not happen.
+// before. Its day of the month counts the dates from the one whose day the
+// month's first sunrise begins to the one whose day, or the night after it,
+// holds the moment. The solar fields of CalendarResults are left empty (Kali
+// year 0, day 0) where the calendar is not defined: years before 1866, a
+// year without its row, a year from 2100 without a new year; and, far north,
+// where the new year, the moment's month or the next does not begin at a
+// sunrise, where the day holding the moment has no rising, or where the
+// moment has no weekday (its date does not rise and it is not in the next
+// date's day).
 #include <optional>
 
 #include "platform/date_time.h"
@@ -31,14 +36,15 @@ void FnSolarYearData(const DateTime& moment);
 // Nothing when that new year is not defined.
 std::optional<DateTime> FnSolarNewYearDate();
 
-// Fills the month names and starts of the solar year that began at the new
-// year N, and gSolarMonth and gSolarDay for the moment (which must lie in
-// that year). Returns false where the months are not defined.
+// Fills the month names of the solar year that began at the new year N, and
+// the starts of its months up to the one after the moment's, and gSolarMonth
+// and gSolarDay for the moment (which must lie in that year). Returns false
+// where the moment's month is not defined.
 bool FnSolarMonth(const DateTime& N, const DateTime& moment);
 
 // Sets gSolarDay: the day of month j (1..12, starts from the working values)
-// that holds the moment; each day begins at sunrise. Returns false where a
-// sunrise it needs does not happen.
+// that holds the moment; each day begins at sunrise. Returns false where the
+// month's bounds or the moment's day are not known.
 bool FnSolarMonthDay(const DateTime& N, int j, const DateTime& moment);
 
 }  // namespace jd

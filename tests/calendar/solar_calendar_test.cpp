@@ -195,10 +195,29 @@ TEST_F(SolarCalendar, AYearWithoutItsRowIsEmptyNotTheYearBefore) {
     EXPECT_EQ(solarOf(DateTime::of(2008, 2, 1)).yearName, "Sarvajit");
 }
 
-TEST_F(SolarCalendar, APlaceWithoutSunriseOrSunsetLeavesTheFieldsEmpty) {
-    solarOf(DateTime::of(2007, 6, 1));
-    setPlace(kTromso);  // the months of midnight sun have no sunset
-    EXPECT_EQ(solarOf(DateTime::of(2007, 4, 20)), kEmpty);
+TEST_F(SolarCalendar, APolarDateNeedsOnlyItsOwnMonthAndTheNextToBeginAtASunrise) {
+    // Tromsø's Jyeshtha and Ashadha of 2007 begin in the midnight sun, and
+    // Boden's Ashadha of 1927 on 16 Jun; Luleå nearby has all its months.
+    const Place boden{"65", "N", "50", "21", "E", "41", "1", "E"}, lulea{"65", "N", "35", "22", "E", "9", "1", "E"};
+    const Solar bhadrapada{"Prabhava", 5028, "Bhadrapada", 14};
+    struct Case {
+        const Place* place;
+        DateTime moment;
+        Solar expected;
+    };
+    const Case cases[] = {
+        {&kTromso, DateTime::of(2007, 4, 20), {"Sarvajit", 5108, "Chaitra", 6}},
+        {&kTromso, DateTime::of(2007, 6, 20), kEmpty},
+        {&boden, DateTime::of(1927, 10, 1, 12, 0), bhadrapada},
+        {&lulea, DateTime::of(1927, 10, 1, 12, 0), bhadrapada},
+        {&boden, DateTime::of(1927, 7, 10, 12, 0), kEmpty},
+    };
+    for (const Case& c : cases) {
+        setPlace(kNewDelhi);
+        solarOf(DateTime::of(2007, 6, 1));
+        setPlace(*c.place);
+        EXPECT_EQ(solarOf(c.moment), c.expected) << c.place->latMin << " " << generalDateText(c.moment);
+    }
     EXPECT_TRUE(boxes.shown().empty());
 }
 

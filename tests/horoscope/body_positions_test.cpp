@@ -217,11 +217,18 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
     udachny.latDeg = "66", udachny.latMin = "26", udachny.lonDeg = "112", udachny.lonMin = "24";
     udachny.zoneHours = "2", udachny.year = "1990", udachny.month = "Nov";
     murmansk12.zoneHours = "12", murmansk12.year = "1990", murmansk12.month = "Nov";
+    Birth boden00 = boden, boden19 = boden, vorkuta39 = vorkuta, taimyr = vorkuta, yakutsk = vorkuta;
+    boden00.year = "1900", boden19.year = "1919", vorkuta39.year = "1939";
+    taimyr.latDeg = "69", taimyr.latMin = "21", taimyr.lonDeg = "88", taimyr.lonMin = "12", taimyr.zoneHours = "5";
+    taimyr.year = "1922";
+    yakutsk.latDeg = "62", yakutsk.latMin = "2", yakutsk.lonDeg = "129", yakutsk.lonMin = "44";
+    yakutsk.zoneHours = "2", yakutsk.year = "2020", yakutsk.month = "Mar";
     struct Case {
         const Birth* place;
         const char *day, *hour, *minute;
         double gulika, maandi;  // 0: left out
-        const char *sunrise = nullptr, *vedic = nullptr, *ishta = nullptr, *solar = nullptr;  // the birth texts
+        // the birth texts; the lunar date is the Sukladi one
+        const char *sunrise = nullptr, *vedic = nullptr, *ishta = nullptr, *solar = nullptr, *lunar = nullptr;
     };
     const Case cases[] = {
         {&tornio, "13", "23", "50", 221.650467, 220.118053},
@@ -266,7 +273,20 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
         // 15th's day rises at 23:18.
         {&boden, "26", "12", "0", 0, 0, "", "", ""},
         {&boden, "26", "23", "35", 55.652624, 55.652624, "", "", ""},  // its night, 23:28 to 23:45
-        {&boden, "26", "23", "50", 134.210482, 126.225182, "", "Thursday", "0:12:30"},
+        // A birth in the next date's day has that date's lunar dates.
+        {&boden, "26", "23", "50", 134.210482, 126.225182, "", "Thursday", "0:12:30", "", "Shudha  /  Jyeshtha  /  Durmati"},
+        {&taimyr, "25", "23", "40", 173.640059, 167.872944, "", "Wednesday", "0:5:0", "", "Shudha  /  Sravana  /  Dundubhi"},
+        {&vorkuta39, "16", "23", "30", 212.223224, 209.587504, "11:12 PM", "Monday", "0:10:0", "", "Shudha  /  Ashadha  /  Pramathi"},
+        {&yakutsk, "23", "23", "30", 118.686669, 115.905852, "11:13 PM", "Tuesday", "0:52:30", "10  /  Phalguna  /  Vikari",
+         "Shudha  /  Chaitra  /  Sharvari"},
+        // The solar day counts to the date whose day holds the birth, whatever
+        // the dates around it: 28 Jun 1900 rose at 23:45 on the 27th, whose
+        // midnight sun set at 23:27; the 16th of Jun 1919 does not rise.
+        {&boden00, "28", "0", "3", 136.257974, 128.274624, "11:45 PM", "Thursday", "0:45:0", "14  /  Jyeshtha  /  Sharvari"},
+        {&boden00, "28", "23", "30", 61.340565, 60.945580, "11:45 PM", "Thursday", "59:22:30", "14  /  Jyeshtha  /  Sharvari"},
+        {&boden00, "29", "12", "0", 113.866170, 104.849110, "11:54 PM", "Friday", "30:15:0", "15  /  Jyeshtha  /  Sharvari"},
+        {&boden19, "15", "3", "40", 0, 0, "11:54 PM", "Sunday", "9:25:0", "1  /  Jyeshtha  /  Siddharthi"},
+        {&boden00, "16", "12", "0", 0, 0, "", "", "", ""},  // held by the 15th's day: no weekday, no solar date
         {&vorkuta, "14", "12", "0", 0, 0, "", "", ""},
         {&vorkuta, "14", "22", "50", 82.005982, 81.908737, "", "", ""},
         // Clocks far ahead of the Sun: Apatity in zone 5 E rises at 03:43 on
@@ -298,6 +318,9 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
         EXPECT_EQ(u.txtIshtaGhati.caption(), c.ishta) << at;
         if (c.solar) {
             EXPECT_EQ(u.txtSolarDate.caption(), c.solar) << at;
+        }
+        if (c.lunar) {
+            EXPECT_EQ(u.txtSLunarDate.caption(), c.lunar) << at;
         }
     }
     EXPECT_TRUE(boxes.shown().empty());
