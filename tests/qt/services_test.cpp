@@ -401,7 +401,7 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                          Case{"unreadable lock whose number another file system's lock has",
                               Lock::NumberLockedElsewhere},
                          Case{"temporary path that may not be written", Lock::NoWorkingFolder,
-                              "no working folder can be made in %1"}}) {
+                              "no working folder can be made in %1: Permission denied"}}) {
         // In the system's shared temporary folder, which nobody may enter
         // whatever TMPDIR is; the working folders go there too.
         const bool sticky = c.lock == Lock::OthersInStickyFolder || c.lock == Lock::HeldPastStaleAge;
