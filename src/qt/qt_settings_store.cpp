@@ -273,19 +273,30 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     for (const auto& [key, value] : values) keys.append({settingsKey(appName, section, key), toQt(value)});
     // QSettings writes the keys into a new file, which replaces the settings
     // file in one step. A file that may not be written is left as it is.
+    qsizetype written = 0;
     {
         QSettings settings(made, QSettings::IniFormat);
         for (const auto& [key, value] : keys) settings.setValue(key, value);
         settings.sync();
         if (settings.status() != QSettings::NoError) throw failedInWork(whyNotWritten(work.path()));
+        written = settings.allKeys().size();
+    }
+    // QSettings' own write is buffered too (see below): where the working
+    // folder has room for its lock but not for the file, it puts the file cut
+    // short in place without an error. Its keys are read back under a name
+    // never read, and all must be there.
+    const QString checked = work.filePath(QStringLiteral("checked.ini"));
+    if (!QFile::rename(made, checked) || QSettings(checked, QSettings::IniFormat).allKeys().size() != written) {
+        const QString why = whyNotWritten(work.path());
+        throw failedInWork(why.isEmpty() ? QStringLiteral("the copy QSettings wrote is cut short") : why);
     }
     // Written unbuffered: a write that finds no room fails as it is made, with
     // its reason. A buffered one fails only as commit() flushes it, which Qt
     // 6.4 ignores, putting the file cut short in the old one's place.
-    QFile written(made);
-    if (!written.open(QIODevice::ReadOnly)) throw failedInWork(written.errorString());
+    QFile copied(checked);
+    if (!copied.open(QIODevice::ReadOnly)) throw failedInWork(copied.errorString());
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(written.readAll()) != written.size() ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(copied.readAll()) != copied.size() ||
         !file.commit())
         throw failed(file.errorString());
 }
