@@ -228,7 +228,8 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     const QString given = qEnvironmentVariable("TMPDIR"), temporaryPath = QDir::tempPath();
     const QString temporary = given.isEmpty() ? temporaryPath : given;
     const auto failedInWork = [&](const QString& reason) {
-        return failed(withReason(QStringLiteral("no working copy can be written in %1").arg(nativePath(temporary)), reason));
+        return failed(
+            withReason(QStringLiteral("no working copy can be written in %1").arg(nativePath(temporary)), reason));
     };
     // The wait shape while the file is written, where there are windows.
     const bool windows = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
@@ -248,7 +249,8 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     if (notAFile(path_)) throw failed(QStringLiteral("it is not a regular file"));
     if (temporaryPath.isEmpty())
         throw failed(QStringLiteral("TMPDIR names %1, which does not exist").arg(nativePath(temporary)));
-    const QTemporaryDir work(QDir(temporaryPath).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX")));
+    const QTemporaryDir work(
+        QDir(temporaryPath).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX")));
     if (!work.isValid())
         throw failed(withReason(QStringLiteral("no working folder can be made in %1").arg(nativePath(temporary)),
                                 work.errorString()));
