@@ -370,7 +370,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     enum class Lock { Folder, EndedProcess, Unreadable, ProcessEndingMeanwhile, OtherProgram, PastStaleAge, Held,
                       ReadOnlyHeld, UnreadableHeld, RemovalStuck, LinkToNothing, OthersInStickyFolder,
                       HeldPastStaleAge, FileLockHeld, OtherMachine, ReplacedMeanwhile, NumberLockedElsewhere,
-                      NoWorkingFolder, NoTemporaryFolder, FullTemporaryFolder, FullFolder, StaleGuard, PipeLock,
+                      NoWorkingFolder, NoTemporaryFolder, FullTemporaryFolder, NearlyFullTemporaryFolder,
+                      FullFolder, StaleGuard, PipeLock,
                       PipeFile };
     struct Case {
         const char* what;
@@ -411,9 +412,15 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                               Lock::NumberLockedElsewhere},
                          Case{"temporary path that may not be written", Lock::NoWorkingFolder,
                               "no working folder can be made in %1: Permission denied"},
-                         Case{"TMPDIR naming no folder", Lock::NoTemporaryFolder, "TMPDIR names %1, which does not exist"},
-                         Case{"full temporary folder", Lock::FullTemporaryFolder, "no working copy can be written in %1: "},
-                         Case{"folder with room for the lock, not the file", Lock::FullFolder, "No space left on device"},
+                         Case{"TMPDIR naming no folder", Lock::NoTemporaryFolder,
+                              "TMPDIR names %1, which does not exist"},
+                         Case{"full temporary folder", Lock::FullTemporaryFolder,
+                              "no working copy can be written in %1: "},
+                         Case{"temporary folder with room for QSettings' lock, not its file",
+                              Lock::NearlyFullTemporaryFolder,
+                              "no working copy can be written in %1: the copy QSettings wrote is cut short"},
+                         Case{"folder with room for the lock, not the file", Lock::FullFolder,
+                              "No space left on device"},
                          Case{"stale lock whose guard a killed writer left empty", Lock::StaleGuard},
                          Case{"pipe in the lock's place", Lock::PipeLock, "its lock %1 is not a regular file"},
                          Case{"pipe in the file's place", Lock::PipeFile, "it is not a regular file"}}) {
@@ -423,20 +430,20 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         QTemporaryDir dir(QStringLiteral("/tmp/settings-XXXXXX"));
         ::chmod(QFile::encodeName(dir.path()), sticky ? 01777 : 0777);
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
-        // A file system of 64 KiB (root's to mount) as the settings folder or the temporary one.
+        // A file system of 64 KiB (root's to mount) as the settings folder or the temporary one, a file of
+        // the user's taking all of it, or all but the pages of the first write's lock and file.
         const QString folder = dir.filePath("temporary"), full = c.lock == Lock::FullFolder ? dir.path() : folder;
-        const bool small = c.lock == Lock::FullFolder || c.lock == Lock::FullTemporaryFolder;
+        const bool small = c.lock == Lock::FullFolder || c.lock == Lock::FullTemporaryFolder ||
+                           c.lock == Lock::NearlyFullTemporaryFolder;
         const auto unmount = qScopeGuard([&] { if (small) ::umount2(QFile::encodeName(full), MNT_DETACH); });
-        if (small && (!QDir().mkpath(full) || ::mount("tmpfs", QFile::encodeName(full), "tmpfs", 0, "size=64k,mode=777"))) {
+        QFile filler(full + "/filler");
+        if (small && (!QDir().mkpath(full) || ::mount("tmpfs", QFile::encodeName(full), "tmpfs", 0, "size=64k,mode=777") ||
+                      !filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))) {
             std::cout << c.what << ": skipped, as only root mounts a file system\n";
             continue;
         }
-        const auto fill = [&](qint64 room) {  // a file of the user's takes all but `room`
-            QFile filler(full + "/filler");
-            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(4096, 'x')) == 4096) {}
-            filler.resize(filler.size() - room);
-        };
+        while (small && filler.write(QByteArray(4096, 'x')) == 4096) {}
+        if (small && c.lock != Lock::FullTemporaryFolder) filler.resize(filler.size() - 8192);
         if (c.lock == Lock::FullFolder) qputenv("TMPDIR", "/tmp");
         std::optional<AsNobody> user(std::in_place);
         const QString ini = dir.filePath("settings.ini");
@@ -448,15 +455,13 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         const bool guarded = c.lock == Lock::RemovalStuck || c.lock == Lock::ReplacedMeanwhile;
         QLockFile holder(lockPath + (guarded ? ".rmlock" : "")), other(lockPath);
         QFile fileLock(lockPath);
-        if (small) {
-            fill(c.lock == Lock::FullFolder ? 4096 : 0);
-        } else if (c.lock == Lock::Folder || c.lock == Lock::LinkToNothing || c.lock == Lock::Held ||
-                   c.lock == Lock::PipeLock) {
+        if (c.lock == Lock::Folder || c.lock == Lock::LinkToNothing || c.lock == Lock::Held ||
+            c.lock == Lock::PipeLock) {
             ASSERT_TRUE(c.lock == Lock::Folder     ? QDir().mkdir(lockPath)
                         : c.lock == Lock::Held     ? holder.tryLock(0)
                         : c.lock == Lock::PipeLock ? ::mkfifo(QFile::encodeName(lockPath), 0600) == 0
                                                    : QFile::link(dir.path() + "/no", lockPath));
-        } else {
+        } else if (!small) {
             if (sticky || c.lock == Lock::PastStaleAge) user.reset();  // root's lock
             // This process is the one still running, until the lock names an
             // ended one instead.
@@ -475,7 +480,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                                     c.lock == Lock::NumberLockedElsewhere;
             ASSERT_EQ(::chmod(QFile::encodeName(lockPath), unreadable ? 0 : c.mayWrite ? 0666 : 0444), 0);
             if (c.lock == Lock::StaleGuard) makeLock(lockPath + ".rmlock", {}, std::chrono::seconds(3));
-            ASSERT_TRUE(c.lock != Lock::PipeFile || (QFile::remove(ini) && ::mkfifo(QFile::encodeName(ini), 0600) == 0));
+            ASSERT_TRUE(c.lock != Lock::PipeFile ||
+                        (QFile::remove(ini) && ::mkfifo(QFile::encodeName(ini), 0600) == 0));
             if (!user) user.emplace();
             if (QFileInfo(lockPath).isWritable() != c.mayWrite ||
                 (sticky && QFileInfo(lockPath).ownerId() == ::geteuid())) {
@@ -492,14 +498,16 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         }
         // A temporary folder in which no working folder can be made, none, or one full.
         const bool temporary = c.lock == Lock::NoWorkingFolder || c.lock == Lock::NoTemporaryFolder ||
-                               c.lock == Lock::FullTemporaryFolder;
-        ASSERT_TRUE(c.lock != Lock::NoWorkingFolder || (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0));
+                               (small && c.lock != Lock::FullFolder);
+        ASSERT_TRUE(c.lock != Lock::NoWorkingFolder ||
+                    (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0));
         if (temporary) qputenv("TMPDIR", QFile::encodeName(folder));
         const QStringList root = QDir("/").entryList(QDir::AllEntries | QDir::Hidden);
         bool waited = true;
         QElapsedTimer clock;
         clock.start();
-        const auto [inTime, error] = boundedSave(store, c.lock == Lock::PipeFile ? ini : lockPath, [&](const auto& endedWithin) {
+        const QString away = c.lock == Lock::PipeFile ? ini : lockPath;  // what a late write is freed of
+        const auto [inTime, error] = boundedSave(store, away, [&](const auto& endedWithin) {
             if (c.lock == Lock::ReplacedMeanwhile) {
                 // Once the write waits for the guard (each try reads it), another
                 // writer's lock takes the stale one's place and the guard is let go.
@@ -522,7 +530,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         EXPECT_TRUE(waited) << c.what << ": the write went on while the lock's process ran";
         if (c.reason) {
             EXPECT_TRUE(held ? clock.elapsed() >= 2000 : clock.elapsed() < 1000) << c.what << ": gave up when";
-            const QString reason = QString(c.reason).replace("%1", QDir::toNativeSeparators(temporary ? folder : lockPath));
+            const QString reason =
+                QString(c.reason).replace("%1", QDir::toNativeSeparators(temporary ? folder : lockPath));
             const std::string expected =
                 settingsFileError(QDir::toNativeSeparators(ini).toStdString(), reason.toStdString()).description();
             // Qt's reason for a copy it could not write names the copy, in a working folder of a made-up name.
@@ -530,13 +539,12 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                                       ? error->starts_with(expected) && error->ends_with("No space left on device")
                                       : error == expected)) << c.what << ": " << error.value_or("written");
             EXPECT_TRUE(small || QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
-            EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name", "<none>"), c.lock == Lock::PipeFile ? "<none>" : "Before")
-                << c.what;
+            EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name", "<none>"),
+                      c.lock == Lock::PipeFile ? "<none>" : "Before") << c.what;
             EXPECT_EQ(QDir("/").entryList(QDir::AllEntries | QDir::Hidden), root) << c.what;  // nothing made there
-            if (small) {  // nothing of the store's left in the full folder
-                EXPECT_EQ(QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                          QStringList({"filler", "settings.ini"}).mid(0, c.lock == Lock::FullFolder ? 2 : 1)) << c.what;
-            }
+            EXPECT_TRUE(!small || QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
+                                      QStringList({"filler", "settings.ini"}).mid(0, c.lock == Lock::FullFolder ? 2 : 1))
+                << c.what << ": the store's files left in the full folder";
             struct stat st {};
             EXPECT_TRUE(c.lock != Lock::PipeFile || (::stat(QFile::encodeName(ini), &st) == 0 && S_ISFIFO(st.st_mode)))
                 << c.what << ": the pipe replaced";
