@@ -262,7 +262,7 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     // and would not read it again): of a damaged file, what it can still
     // read. A file that may not be read is left as it is.
     const QString copy = work.filePath(QStringLiteral("read.ini")), made = work.filePath(QStringLiteral("made.ini"));
-    if (QFile current(path_); current.exists()) {
+    if (QFile current(path_); QFile::exists(path_)) {  // not a link to nothing
         if (!current.open(QIODevice::ReadOnly)) throw failed();
         current.close();
         if (!current.copy(copy)) throw failedInWork(current.errorString());

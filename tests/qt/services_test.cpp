@@ -96,6 +96,9 @@ TEST(QtSettingsStore, KeepsTextsAcrossInstancesAndIgnoresLetterCase) {
     const QtSettingsStore again(ini);
     EXPECT_EQ(again.GetSetting("pellmar", "HORO", "latdeg", "0"), "17");
     EXPECT_EQ(again.GetSetting("Pellmar", "Horo", "Name", "Sample Chart"), "Sample Chart");
+    ASSERT_TRUE(QFile::link(dir.filePath("target.ini"), dir.filePath("link.ini")));  // a link to nothing
+    QtSettingsStore(dir.filePath("link.ini")).SaveSetting("Pellmar", "Horo", "LatDeg", "18");
+    EXPECT_EQ(QtSettingsStore(dir.filePath("target.ini")).GetSetting("Pellmar", "Horo", "LatDeg"), "18");
 }
 
 // The chart saved last goes into the file whole or not at all: a damaged
