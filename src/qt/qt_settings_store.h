@@ -23,11 +23,13 @@ namespace jd::qt {
 // Under the lock, the keys QSettings reads from a copy of the file as it is
 // now (of a damaged one, what it can still read), with the new ones over
 // them, replace the file in one step. The copies QSettings works on lie in a
-// folder of the write's own under the system's temporary path (where none
-// can be made, the write fails at once); beside the file the store touches
-// nothing but the file and its lock. A file that may not be read or written,
-// or one in a folder that may not be written, is left alone. The busy cursor
-// shows while it runs.
+// folder of the write's own under the system's temporary path (where TMPDIR
+// names no folder, or none can be made, the write fails at once); beside the
+// file the store touches nothing but the file and its lock. A file that may
+// not be read or written, or one in a folder that may not be written, is left
+// alone; a pipe, socket or device in the file's place is read as nothing and
+// never written, nor opened. A failed write names what failed and why. The
+// busy cursor shows while it runs.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();

@@ -32,6 +32,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -95,6 +96,9 @@ TEST(QtSettingsStore, KeepsTextsAcrossInstancesAndIgnoresLetterCase) {
     const QtSettingsStore again(ini);
     EXPECT_EQ(again.GetSetting("pellmar", "HORO", "latdeg", "0"), "17");
     EXPECT_EQ(again.GetSetting("Pellmar", "Horo", "Name", "Sample Chart"), "Sample Chart");
+    ASSERT_TRUE(QFile::link(dir.filePath("target.ini"), dir.filePath("link.ini")));  // a link to nothing
+    QtSettingsStore(dir.filePath("link.ini")).SaveSetting("Pellmar", "Horo", "LatDeg", "18");
+    EXPECT_EQ(QtSettingsStore(dir.filePath("target.ini")).GetSetting("Pellmar", "Horo", "LatDeg"), "18");
 }
 
 // The chart saved last goes into the file whole or not at all: a damaged
@@ -144,13 +148,19 @@ TEST(QtSettingsStore, WritesTheSavedChartWholeOrNotAtAll) {
         EXPECT_EQ(written.status(), QSettings::NoError) << d.what;
         for (bool killed : {false, true}) {
             if (killed) {  // a writer killed as it writes, the file whole, then one more write
+                const QTemporaryDir temporary;  // the writer's, for what the kill leaves
                 const pid_t writer = ::fork();
+                if (writer == 0) qputenv("TMPDIR", QFile::encodeName(temporary.path()));
                 for (int n = 0; writer == 0;) store.SaveSetting("Pellmar", "Horo", "N", std::to_string(++n));
                 for (QDeadlineTimer t(10000); !t.hasExpired() && again.GetSetting("Pellmar", "Horo", "N") < "2";)
                     std::this_thread::yield();
                 ::kill(writer, SIGKILL), ::waitpid(writer, nullptr, 0);
                 EXPECT_EQ(again.GetSetting("Pellmar", "Horo", "Name"), "SetProbe") << d.what;
                 writeHoroChart(store, chart);
+            }
+            if (!killed) {  // nothing of the store's beside the file
+                EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+                          users.size() + 2) << d.what;
             }
             EXPECT_FALSE(QFile::exists(ini + ".lock")) << d.what << killed;
             EXPECT_EQ(QFileInfo(dir.filePath("settings.ini.config")).symLinkTarget().toStdString(),
@@ -322,6 +332,7 @@ std::pair<bool, std::optional<std::string>> boundedSave(
         late = true;
         (void)!::setresuid(0, 0, 0);
         QFile::setPermissions(lockPath, QFile::ReadOwner | QFile::WriteOwner);
+        ::close(::open(QFile::encodeName(lockPath), O_RDWR | O_NONBLOCK));  // a pipe's waiting reader goes on
         if (!QFile::remove(lockPath)) QDir().rmdir(lockPath);
     });
     std::optional<std::string> error;
@@ -362,7 +373,9 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     enum class Lock { Folder, EndedProcess, Unreadable, ProcessEndingMeanwhile, OtherProgram, PastStaleAge, Held,
                       ReadOnlyHeld, UnreadableHeld, RemovalStuck, LinkToNothing, OthersInStickyFolder,
                       HeldPastStaleAge, FileLockHeld, OtherMachine, ReplacedMeanwhile, NumberLockedElsewhere,
-                      NoWorkingFolder };
+                      NoWorkingFolder, NoTemporaryFolder, FullTemporaryFolder, NearlyFullTemporaryFolder,
+                      FullFolder, StaleGuard, PipeLock,
+                      PipeFile };
     struct Case {
         const char* what;
         Lock lock;
@@ -401,13 +414,40 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                          Case{"unreadable lock whose number another file system's lock has",
                               Lock::NumberLockedElsewhere},
                          Case{"temporary path that may not be written", Lock::NoWorkingFolder,
-                              "no working folder can be made in %1"}}) {
+                              "no working folder can be made in %1: Permission denied"},
+                         Case{"TMPDIR naming no folder", Lock::NoTemporaryFolder,
+                              "TMPDIR names %1, which does not exist"},
+                         Case{"full temporary folder", Lock::FullTemporaryFolder,
+                              "no working copy can be written in %1: "},
+                         Case{"temporary folder with room for QSettings' lock, not its file",
+                              Lock::NearlyFullTemporaryFolder,
+                              "no working copy can be written in %1: the copy QSettings wrote is cut short"},
+                         Case{"folder with room for the lock, not the file", Lock::FullFolder,
+                              "No space left on device"},
+                         Case{"stale lock whose guard a killed writer left empty", Lock::StaleGuard},
+                         Case{"pipe in the lock's place", Lock::PipeLock, "its lock %1 is not a regular file"},
+                         Case{"pipe in the file's place", Lock::PipeFile, "it is not a regular file"}}) {
         // In the system's shared temporary folder, which nobody may enter
         // whatever TMPDIR is; the working folders go there too.
         const bool sticky = c.lock == Lock::OthersInStickyFolder || c.lock == Lock::HeldPastStaleAge;
         QTemporaryDir dir(QStringLiteral("/tmp/settings-XXXXXX"));
         ::chmod(QFile::encodeName(dir.path()), sticky ? 01777 : 0777);
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        // A file system of 64 KiB (root's to mount) as the settings folder or the temporary one, a file of
+        // the user's taking all of it, or all but the pages of the first write's lock and file.
+        const QString folder = dir.filePath("temporary"), full = c.lock == Lock::FullFolder ? dir.path() : folder;
+        const bool small = c.lock == Lock::FullFolder || c.lock == Lock::FullTemporaryFolder ||
+                           c.lock == Lock::NearlyFullTemporaryFolder;
+        const auto unmount = qScopeGuard([&] { if (small) ::umount2(QFile::encodeName(full), MNT_DETACH); });
+        QFile filler(full + "/filler");
+        if (small && (!QDir().mkpath(full) || ::mount("tmpfs", QFile::encodeName(full), "tmpfs", 0, "size=64k,mode=777") ||
+                      !filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))) {
+            std::cout << c.what << ": skipped, as only root mounts a file system\n";
+            continue;
+        }
+        while (small && filler.write(QByteArray(4096, 'x')) == 4096) {}
+        if (small && c.lock != Lock::FullTemporaryFolder) filler.resize(filler.size() - 8192);
+        if (c.lock == Lock::FullFolder) qputenv("TMPDIR", "/tmp");
         std::optional<AsNobody> user(std::in_place);
         const QString ini = dir.filePath("settings.ini");
         const QString lockPath = ini + ".lock";
@@ -418,10 +458,13 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         const bool guarded = c.lock == Lock::RemovalStuck || c.lock == Lock::ReplacedMeanwhile;
         QLockFile holder(lockPath + (guarded ? ".rmlock" : "")), other(lockPath);
         QFile fileLock(lockPath);
-        if (c.lock == Lock::Folder || c.lock == Lock::LinkToNothing || c.lock == Lock::Held) {
-            ASSERT_TRUE(c.lock == Lock::Folder ? QDir().mkdir(lockPath)
-                        : c.lock == Lock::Held ? holder.tryLock(0) : QFile::link(dir.path() + "/no", lockPath));
-        } else {
+        if (c.lock == Lock::Folder || c.lock == Lock::LinkToNothing || c.lock == Lock::Held ||
+            c.lock == Lock::PipeLock) {
+            ASSERT_TRUE(c.lock == Lock::Folder     ? QDir().mkdir(lockPath)
+                        : c.lock == Lock::Held     ? holder.tryLock(0)
+                        : c.lock == Lock::PipeLock ? ::mkfifo(QFile::encodeName(lockPath), 0600) == 0
+                                                   : QFile::link(dir.path() + "/no", lockPath));
+        } else if (!small) {
             if (sticky || c.lock == Lock::PastStaleAge) user.reset();  // root's lock
             // This process is the one still running, until the lock names an
             // ended one instead.
@@ -439,6 +482,9 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             const bool unreadable = c.lock == Lock::Unreadable || c.lock == Lock::UnreadableHeld ||
                                     c.lock == Lock::NumberLockedElsewhere;
             ASSERT_EQ(::chmod(QFile::encodeName(lockPath), unreadable ? 0 : c.mayWrite ? 0666 : 0444), 0);
+            if (c.lock == Lock::StaleGuard) makeLock(lockPath + ".rmlock", {}, std::chrono::seconds(3));
+            ASSERT_TRUE(c.lock != Lock::PipeFile ||
+                        (QFile::remove(ini) && ::mkfifo(QFile::encodeName(ini), 0600) == 0));
             if (!user) user.emplace();
             if (QFileInfo(lockPath).isWritable() != c.mayWrite ||
                 (sticky && QFileInfo(lockPath).ownerId() == ::geteuid())) {
@@ -453,14 +499,18 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             EXPECT_FALSE(fileLockListed(line, st.st_ino, std::pair{major(st.st_dev), minor(st.st_dev)}));
             EXPECT_TRUE(fileLockListed(line, st.st_ino, std::nullopt));  // where its file system's number is unsure
         }
-        const QString folder = dir.filePath("temporary");  // one in which no working folder can be made
+        // A temporary folder in which no working folder can be made, none, or one full.
+        const bool temporary = c.lock == Lock::NoWorkingFolder || c.lock == Lock::NoTemporaryFolder ||
+                               (small && c.lock != Lock::FullFolder);
         ASSERT_TRUE(c.lock != Lock::NoWorkingFolder ||
-                    (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0 &&
-                     qputenv("TMPDIR", QFile::encodeName(folder))));
+                    (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0));
+        if (temporary) qputenv("TMPDIR", QFile::encodeName(folder));
+        const QStringList root = QDir("/").entryList(QDir::AllEntries | QDir::Hidden);
         bool waited = true;
         QElapsedTimer clock;
         clock.start();
-        const auto [inTime, error] = boundedSave(store, lockPath, [&](const auto& endedWithin) {
+        const QString away = c.lock == Lock::PipeFile ? ini : lockPath;  // what a late write is freed of
+        const auto [inTime, error] = boundedSave(store, away, [&](const auto& endedWithin) {
             if (c.lock == Lock::ReplacedMeanwhile) {
                 // Once the write waits for the guard (each try reads it), another
                 // writer's lock takes the stale one's place and the guard is let go.
@@ -483,15 +533,27 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         EXPECT_TRUE(waited) << c.what << ": the write went on while the lock's process ran";
         if (c.reason) {
             EXPECT_TRUE(held ? clock.elapsed() >= 2000 : clock.elapsed() < 1000) << c.what << ": gave up when";
-            const QString named = c.lock == Lock::NoWorkingFolder ? folder : lockPath;
-            const QString reason = QString(c.reason).arg(QDir::toNativeSeparators(named));
-            EXPECT_EQ(error, settingsFileError(QDir::toNativeSeparators(ini).toStdString(), reason.toStdString())
-                                 .description()) << c.what;
-            EXPECT_TRUE(QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
-            EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name"), "Before") << c.what;
+            const QString reason =
+                QString(c.reason).replace("%1", QDir::toNativeSeparators(temporary ? folder : lockPath));
+            const std::string expected =
+                settingsFileError(QDir::toNativeSeparators(ini).toStdString(), reason.toStdString()).description();
+            // Qt's reason for a copy it could not write names the copy, in a working folder of a made-up name.
+            EXPECT_TRUE(error && (c.lock == Lock::FullTemporaryFolder
+                                      ? error->starts_with(expected) && error->ends_with("No space left on device")
+                                      : error == expected)) << c.what << ": " << error.value_or("written");
+            EXPECT_TRUE(small || QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
+            EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name", "<none>"),
+                      c.lock == Lock::PipeFile ? "<none>" : "Before") << c.what;
+            EXPECT_EQ(QDir("/").entryList(QDir::AllEntries | QDir::Hidden), root) << c.what;  // nothing made there
+            EXPECT_TRUE(!small || QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
+                                      QStringList({"filler", "settings.ini"}).mid(0, c.lock == Lock::FullFolder ? 2 : 1))
+                << c.what << ": the store's files left in the full folder";
+            struct stat st {};
+            EXPECT_TRUE(c.lock != Lock::PipeFile || (::stat(QFile::encodeName(ini), &st) == 0 && S_ISFIFO(st.st_mode)))
+                << c.what << ": the pipe replaced";
         } else {
             EXPECT_EQ(error, std::nullopt) << c.what;
-            EXPECT_FALSE(QFile::exists(lockPath)) << c.what;
+            EXPECT_FALSE(QFile::exists(lockPath) || QFile::exists(lockPath + ".rmlock")) << c.what;
             EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name"), "After") << c.what;
         }
         user.reset();  // root again, who may let go of root's lock
