@@ -285,21 +285,23 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     }
     // QSettings' own write is buffered too (see below): where the working
     // folder has room for its lock but not for the file, it puts the file cut
-    // short in place without an error. Its keys are read back under a name
-    // never read, and all must be there.
+    // short in place without an error. Read back under a name never read, all
+    // its keys must be there and its last line whole (QSettings ends every
+    // line), lest a cut in the last value go unseen.
     const QString checked = work.filePath(QStringLiteral("checked.ini"));
-    if (!QFile::rename(made, checked) || QSettings(checked, QSettings::IniFormat).allKeys().size() != written) {
+    QFile copied(checked);
+    const QByteArray bytes =
+        QFile::rename(made, checked) && copied.open(QIODevice::ReadOnly) ? copied.readAll() : QByteArray();
+    if (!copied.isOpen() || (written > 0 && !bytes.endsWith('\n')) ||
+        QSettings(checked, QSettings::IniFormat).allKeys().size() != written) {
         const QString why = whyNotWritten(work.path());
         throw failedInWork(why.isEmpty() ? QStringLiteral("the copy QSettings wrote is cut short") : why);
     }
     // Written unbuffered: a write that finds no room fails as it is made, with
     // its reason. A buffered one fails only as commit() flushes it, which Qt
     // 6.4 ignores, putting the file cut short in the old one's place.
-    QFile copied(checked);
-    if (!copied.open(QIODevice::ReadOnly)) throw failedInWork(copied.errorString());
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(copied.readAll()) != copied.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
         throw failed(file.errorString());
 }
 

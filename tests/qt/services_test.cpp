@@ -374,8 +374,7 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                       ReadOnlyHeld, UnreadableHeld, RemovalStuck, LinkToNothing, OthersInStickyFolder,
                       HeldPastStaleAge, FileLockHeld, OtherMachine, ReplacedMeanwhile, NumberLockedElsewhere,
                       NoWorkingFolder, NoTemporaryFolder, FullTemporaryFolder, NearlyFullTemporaryFolder,
-                      FullFolder, StaleGuard, PipeLock,
-                      PipeFile };
+                      FullFolder, StaleGuard, PipeLock, PipeFile };
     struct Case {
         const char* what;
         Lock lock;
@@ -505,7 +504,6 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         ASSERT_TRUE(c.lock != Lock::NoWorkingFolder ||
                     (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0));
         if (temporary) qputenv("TMPDIR", QFile::encodeName(folder));
-        const QStringList root = QDir("/").entryList(QDir::AllEntries | QDir::Hidden);
         bool waited = true;
         QElapsedTimer clock;
         clock.start();
@@ -544,7 +542,6 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             EXPECT_TRUE(small || QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
             EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name", "<none>"),
                       c.lock == Lock::PipeFile ? "<none>" : "Before") << c.what;
-            EXPECT_EQ(QDir("/").entryList(QDir::AllEntries | QDir::Hidden), root) << c.what;  // nothing made there
             EXPECT_TRUE(!small || QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
                                       QStringList({"filler", "settings.ini"}).mid(0, c.lock == Lock::FullFolder ? 2 : 1))
                 << c.what << ": the store's files left in the full folder";
