@@ -245,7 +245,13 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     // (Qt's temporary path is empty where TMPDIR names no folder, and a
     // template of an empty path would make it in the root folder).
     const QFileInfo folder(QFileInfo(path_).absolutePath());
-    if (folder.exists() ? !folder.isWritable() : !QDir().mkpath(folder.filePath())) throw failed();
+    if (folder.exists() ? !folder.isWritable() : !QDir().mkpath(folder.filePath())) {
+        QString there = folder.filePath();  // the folder, or the last one of its path there is
+        while (!QFileInfo::exists(there) && QFileInfo(there).path() != there) there = QFileInfo(there).path();
+        throw failed(withReason(QStringLiteral("its folder %1 cannot be written").arg(nativePath(folder.filePath())),
+                                whyNotWritten(there)));
+    }
+    if (QFileInfo(path_).isDir()) throw failed(QStringLiteral("it is a folder"));
     if (notAFile(path_)) throw failed(QStringLiteral("it is not a regular file"));
     if (temporaryPath.isEmpty())
         throw failed(QStringLiteral("TMPDIR names %1, which does not exist").arg(nativePath(temporary)));
@@ -263,7 +269,7 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     // read. A file that may not be read is left as it is.
     const QString copy = work.filePath(QStringLiteral("read.ini")), made = work.filePath(QStringLiteral("made.ini"));
     if (QFile current(path_); QFile::exists(path_)) {  // not a link to nothing
-        if (!current.open(QIODevice::ReadOnly)) throw failed();
+        if (!current.open(QIODevice::ReadOnly)) throw failed(QStringLiteral("it cannot be read: ") + current.errorString());
         current.close();
         if (!current.copy(copy)) throw failedInWork(current.errorString());
     }

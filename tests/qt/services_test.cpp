@@ -177,8 +177,8 @@ TEST(QtSettingsStore, WritesTheSavedChartWholeOrNotAtAll) {
         writeHoroChart(blocked, chart);
         ADD_FAILURE() << "a folder in place of the file was written";
     } catch (const RunTimeError& e) {
-        EXPECT_NE(e.description().find(QDir::toNativeSeparators(folder).toStdString()), std::string::npos)
-            << e.description();
+        EXPECT_EQ(e.description(), settingsFileError(QDir::toNativeSeparators(folder).toStdString(), "it is a folder")
+                                       .description());
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(blocked.GetSetting("Pellmar", "Horo", "Name", "<missing>"), "<missing>");
@@ -305,7 +305,10 @@ TEST(QtSettingsStore, AFolderThatMayNotBeWrittenFailsAtOnce) {
         store.SaveSetting("Pellmar", "Horo", "Name", "After");
         ADD_FAILURE() << "written";
     } catch (const RunTimeError& e) {
-        EXPECT_EQ(e.description(), settingsFileError(QDir::toNativeSeparators(ini).toStdString()).description());
+        EXPECT_EQ(e.description(), settingsFileError(QDir::toNativeSeparators(ini).toStdString(),
+                                                     "its folder " + QDir::toNativeSeparators(folder).toStdString() +
+                                                         " cannot be written: Permission denied")
+                                       .description());
     }
     EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name"), "Before");
 }
