@@ -1,6 +1,5 @@
 #include "calendar/lunar_month.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -167,14 +166,11 @@ void lunarMonth(const DateTime& date, const std::string& mode, const Reckoning& 
         const CalendarPlace place = FnCalendarPlace();
         // A birth in the next date's day, which rose before midnight, has
         // that date's months; any other birth those of its own date.
-        const DateTime holding = calendar_detail::sunPeriodsOf(date).holding.date;
-        const DateTime d0 = std::max(date.datePart(), holding);
-        cc.lunarSunrise = cc.gObjCalSunrise.FnFindSunrise(d0, place.latNS, place.latDeg, place.latMin, place.lonEW,
-                                                          place.lonDeg, place.lonMin, false, place.zoneHours,
-                                                          place.zoneEW);
-        cc.lunarSunset = cc.gObjCalSunset.FnFindSunset(d0, place.latNS, place.latDeg, place.latMin, place.lonEW,
-                                                       place.lonDeg, place.lonMin, false, place.zoneHours,
-                                                       place.zoneEW);
+        const SunPeriods periods = calendar_detail::sunPeriodsOf(date);
+        const SunPeriod& day = periods.holding.date > periods.clockDate.date ? periods.holding : periods.clockDate;
+        const DateTime d0 = day.date;
+        cc.lunarSunrise = day.sunrise;
+        cc.lunarSunset = day.sunset;
         // The day of the month begins at sunrise; without one the date
         // cannot be placed.
         if (!cc.lunarSunrise) return;

@@ -99,23 +99,21 @@ void FnFillPanchangaText() {
         u.txtLongitude.setCaption(placeText(b.gLonDeg, b.gLonEW, b.gLonMin));
 
         // Sun times of the birth date; a day without sunrise or sunset (near
-        // the poles) leaves its text empty, and the vedic weekday with it.
+        // the poles) leaves its text empty.
         const double latDeg = toDouble(b.gLatDeg), latMin = toDouble(b.gLatMin);
         const double lonDeg = toDouble(b.gLonDeg), lonMin = toDouble(b.gLonMin);
-        const std::optional<DateTime> sunrise = calc.gObjSunrise.FnFindSunrise(
+        const SunPeriods periods = calc.gObjSunrise.FnFindSunPeriods(
             s.gBirthClockTime, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false, zoneHours, b.gZoneEW);
-        const std::optional<DateTime> sunset = calc.gObjSunset.FnFindSunset(
-            s.gBirthClockTime, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false, zoneHours, b.gZoneEW);
-        u.txtSunRise.setCaption(sunrise ? formatDate(*sunrise, "HH:NN AM/PM") : std::string());
-        u.txtSunSet.setCaption(sunset ? formatDate(*sunset, "HH:NN AM/PM") : std::string());
+        const SunPeriod& birthDate = periods.clockDate;
+        u.txtSunRise.setCaption(birthDate.sunrise ? formatDate(*birthDate.sunrise, "HH:NN AM/PM") : std::string());
+        u.txtSunSet.setCaption(birthDate.sunset ? formatDate(*birthDate.sunset, "HH:NN AM/PM") : std::string());
 
         u.txtGregorian.setCaption(weekdayName(weekday(s.gBirthClockTime)));
         // The vedic day begins at sunrise: the date whose day, or the night
         // after it, holds the birth, the sunrise minute included; empty where
         // the birth's date does not rise, unless the birth is in the next
         // date's day, which rose before midnight.
-        const std::optional<DateTime> vedicDay = FnVedicDayDate(calc.gObjSunrise.FnFindSunPeriods(
-            s.gBirthClockTime, b.gLatNS, latDeg, latMin, b.gLonEW, lonDeg, lonMin, false, zoneHours, b.gZoneEW));
+        const std::optional<DateTime> vedicDay = FnVedicDayDate(periods);
         u.txtVedic.setCaption(vedicDay ? weekdayName(weekday(*vedicDay)) : std::string());
 
         u.txtTimeZone.setCaption(numberText(zoneHours) + " " + b.gZoneEW);

@@ -21,7 +21,6 @@ namespace jd {
 struct ChartCalculators {
     ClsFindPlanetPosition gObjPlanetPos;
     clsFindSunrise gObjSunrise;
-    clsFindSunSet gObjSunset;
     clsTimes gObjTimes;
     clsStar gObjStar;
     clsTithi gObjTithi;

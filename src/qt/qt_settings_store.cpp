@@ -269,7 +269,8 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     // read. A file that may not be read is left as it is.
     const QString copy = work.filePath(QStringLiteral("read.ini")), made = work.filePath(QStringLiteral("made.ini"));
     if (QFile current(path_); QFile::exists(path_)) {  // not a link to nothing
-        if (!current.open(QIODevice::ReadOnly)) throw failed(QStringLiteral("it cannot be read: ") + current.errorString());
+        if (!current.open(QIODevice::ReadOnly))
+            throw failed(withReason(QStringLiteral("it cannot be read"), current.errorString()));
         current.close();
         if (!current.copy(copy)) throw failedInWork(current.errorString());
     }
