@@ -167,7 +167,7 @@ void lunarMonth(const DateTime& date, const std::string& mode, const Reckoning& 
         // A birth in the next date's day, which rose before midnight, has
         // that date's months; any other birth those of its own date.
         const SunPeriods periods = calendar_detail::sunPeriodsOf(date);
-        const SunPeriod& day = periods.holding.date > periods.clockDate.date ? periods.holding : periods.clockDate;
+        const SunPeriod& day = periods.inNextDatesDay() ? periods.holding : periods.clockDate;
         const DateTime d0 = day.date;
         cc.lunarSunrise = day.sunrise;
         cc.lunarSunset = day.sunset;

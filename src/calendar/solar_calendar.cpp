@@ -177,15 +177,17 @@ MonthBounds monthOf(const NewYear& ny, const DateTime& moment) {
 
 // The day of the month holding the moment: the days from the date whose day
 // the month's first sunrise begins to the date whose day, or the night after
-// it, holds the moment, plus one. The moment's day must have its rising, and
-// it has a day of the month only where it has a weekday.
+// it, holds the moment, plus one. The moment has a day of the month only
+// where it has a Vedic weekday, which asks for the rising that began its day.
 int monthDay(const MonthBounds& m, const DateTime& moment) {
     const SunPeriods periods = calendar_detail::sunPeriodsOf(moment);
-    if (!FnVedicDayDate(periods) || !periods.holding.sunrise) throw CalendarGap{};
+    if (!FnVedicDayDate(periods)) throw CalendarGap{};
     long long n = 0;
     if (m.lower <= moment && (!m.upper || moment < *m.upper))
         n = dateDiff(DateUnit::Day, calendar_detail::dateOfSunrise(m.lower), moment);
     const long long day = n + 1 + dateDiff(DateUnit::Day, moment.datePart(), periods.holding.date);
+    // A day of 0 becomes 1. Only FnSolarMonthDay reaches it, asked for a
+    // moment outside the month's bounds that the date before holds.
     return day == 0 ? 1 : static_cast<int>(day);
 }
 

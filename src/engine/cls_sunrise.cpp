@@ -320,8 +320,8 @@ SunPeriods FnSunPeriods(const DateTime& moment, const SunDateOf& sunOf, const Ri
 }
 
 std::optional<DateTime> FnVedicDayDate(const SunPeriods& periods) {
-    const SunPeriod& holding = periods.holding;
-    if (holding.date > periods.clockDate.date || periods.clockDate.sunrise) return holding.date;
+    if (periods.holding.sunrise && (periods.inNextDatesDay() || periods.clockDate.sunrise))
+        return periods.holding.date;
     return std::nullopt;
 }
 

@@ -109,6 +109,9 @@ struct SunPeriods {
     // The moment's own clock date: its sunrise and sunset and the next date's
     // sunrise (its rising into the midnight sun is not asked).
     SunPeriod clockDate;
+    // Whether the moment is in the next date's day, which rose before
+    // midnight.
+    bool inNextDatesDay() const { return holding.date > clockDate.date; }
 };
 // `sunOf` and `risingIntoMidnightSunOf` give the sun times of the dates
 // around (at most five, each asked once); without the second there is no
@@ -116,9 +119,10 @@ struct SunPeriods {
 SunPeriods FnSunPeriods(const DateTime& moment, const SunDateOf& sunOf, const RisingOf& risingIntoMidnightSunOf = {});
 
 // The date whose weekday a moment has, the day that holds it beginning at
-// its rising: the date holding it where the moment's own date has a sunrise
-// or the moment is in the next date's day, which rose before midnight; else
-// none (the moment's date does not rise: midnight sun or polar night).
+// its rising: the date holding it, where that date's day began with a rising
+// and either the moment's own date has a sunrise or the moment is in the next
+// date's day; else none (midnight sun or polar night: one night has no
+// weekday on either side of midnight).
 std::optional<DateTime> FnVedicDayDate(const SunPeriods& periods);
 
 // The sunrise an ishta ghatika counts from, for a moment: that of the day

@@ -111,8 +111,8 @@ void FnFillPanchangaText() {
         u.txtGregorian.setCaption(weekdayName(weekday(s.gBirthClockTime)));
         // The vedic day begins at sunrise: the date whose day, or the night
         // after it, holds the birth, the sunrise minute included; empty where
-        // the birth's date does not rise, unless the birth is in the next
-        // date's day, which rose before midnight.
+        // no rising began that day, or where the birth's date does not rise
+        // and the birth is not in the next date's day.
         const std::optional<DateTime> vedicDay = FnVedicDayDate(periods);
         u.txtVedic.setCaption(vedicDay ? weekdayName(weekday(*vedicDay)) : std::string());
 

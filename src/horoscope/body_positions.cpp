@@ -107,6 +107,8 @@ void FnCalcBodyPositions(double span) {
 
         // 4. Sun times: the day, or the night after it, that holds the birth,
         // and those of the birth's own date, with the next date's sunrise.
+        // The latter are the chart's sun times for the birth date, one of its
+        // outputs; the calendar overwrites the record afterwards.
         const DateTime& birth = pos.gBirthDateTime;
         const SunPeriods periods = calc.gObjSunrise.FnFindSunPeriods(
             birth, place.latNS, place.latDeg, place.latMin, place.lonEW, place.lonDeg, place.lonMin, false,

@@ -223,6 +223,8 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
     taimyr.year = "1922";
     yakutsk.latDeg = "62", yakutsk.latMin = "2", yakutsk.lonDeg = "129", yakutsk.lonMin = "44";
     yakutsk.zoneHours = "2", yakutsk.year = "2020", yakutsk.month = "Mar";
+    Birth murmansk16 = murmansk, vorkuta00 = vorkuta;
+    murmansk16.zoneHours = "2", murmansk16.year = "1916", vorkuta00.year = "1900", vorkuta00.month = "Dec";
     struct Case {
         const Birth* place;
         const char *day, *hour, *minute;
@@ -288,6 +290,12 @@ TEST_F(BodyPositionsTest, GulikaAndMaandiAroundTheFirstDateOfMidnightSun) {
         {&boden19, "15", "3", "40", 0, 0, "11:54 PM", "Sunday", "9:25:0", "1  /  Jyeshtha  /  Siddharthi"},
         {&boden00, "16", "12", "0", 0, 0, "", "", "", ""},  // held by the 15th's day: no weekday, no solar date
         {&vorkuta, "14", "12", "0", 0, 0, "", "", ""},
+        // One night, one weekday: Murmansk's 23 Jul 1916 (zone 2 E) sets
+        // unrisen at 23:24 and the 24th rises at 00:25; Vorkuta's 27 Dec 1900
+        // does not rise, and the 28th rises at 10:32.
+        {&murmansk16, "24", "0", "10", 93.133078, 93.092110, "12:25 AM", "", "", ""},
+        {&murmansk16, "24", "0", "40", 212.544552, 210.303720, "12:25 AM", "Monday", "0:37:30"},
+        {&vorkuta00, "28", "0", "0", 0, 0, "10:32 AM", "", "", ""},
         {&vorkuta, "14", "22", "50", 82.005982, 81.908737, "", "", ""},
         // Clocks far ahead of the Sun: Apatity in zone 5 E rises at 03:43 on
         // 18 Jul 1990 and sets after 02:00 on the 19th; Udachny in zone 2 E
