@@ -386,9 +386,10 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     };
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QByteArray ended = "2147483000\njatakadesk\n" + host + "\n";
+    const char* const kNoRoomInWork = "no working copy can be written in %1: No space left on device";
     const char* const kHeld = "another program is writing it (its lock %1 is held)";
     const char* const kStuck = "the guard %1.rmlock of its lock stays taken";
-    const char* const kStays = "its lock %1 cannot be removed";
+    const char* const kStays = "its lock %1 cannot be removed: Operation not permitted";
     const QByteArray tmp = qgetenv("TMPDIR");
     const auto restoreTmp = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
     for (const Case c : {Case{"folder in the lock's place", Lock::Folder, "its lock %1 is a folder"},
@@ -419,11 +420,9 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                               "no working folder can be made in %1: Permission denied"},
                          Case{"TMPDIR naming no folder", Lock::NoTemporaryFolder,
                               "TMPDIR names %1, which does not exist"},
-                         Case{"full temporary folder", Lock::FullTemporaryFolder,
-                              "no working copy can be written in %1: "},
+                         Case{"full temporary folder", Lock::FullTemporaryFolder, kNoRoomInWork},
                          Case{"temporary folder with room for QSettings' lock, not its file",
-                              Lock::NearlyFullTemporaryFolder,
-                              "no working copy can be written in %1: the copy QSettings wrote is cut short"},
+                              Lock::NearlyFullTemporaryFolder, kNoRoomInWork},
                          Case{"folder with room for the lock, not the file", Lock::FullFolder,
                               "No space left on device"},
                          Case{"stale lock whose guard a killed writer left empty", Lock::StaleGuard},
@@ -538,10 +537,7 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                 QString(c.reason).replace("%1", QDir::toNativeSeparators(temporary ? folder : lockPath));
             const std::string expected =
                 settingsFileError(QDir::toNativeSeparators(ini).toStdString(), reason.toStdString()).description();
-            // Qt's reason for a copy it could not write names the copy, in a working folder of a made-up name.
-            EXPECT_TRUE(error && (c.lock == Lock::FullTemporaryFolder
-                                      ? error->starts_with(expected) && error->ends_with("No space left on device")
-                                      : error == expected)) << c.what << ": " << error.value_or("written");
+            EXPECT_EQ(error, expected) << c.what;
             EXPECT_TRUE(small || QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
             EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name", "<none>"),
                       c.lock == Lock::PipeFile ? "<none>" : "Before") << c.what;
