@@ -63,7 +63,8 @@ QString reasonOf(int error) { return qt_error_string(error); }
 // A file descriptor, closed as it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor& operator=(Descriptor&& other) noexcept {
         std::swap(fd_, other.fd_);
@@ -78,7 +79,7 @@ public:
     explicit operator bool() const { return fd_ >= 0; }
 
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 // A writer writes its lock's contents within microseconds of making it: one
@@ -314,27 +315,32 @@ qint64 nextPause(qint64 pause) { return std::clamp<qint64>(2 * pause, 10, 500); 
 // while its file lock is held. The guard is judged as a lock is: a stale one
 // is removed first the same way (its own guard judged so in turn), a young
 // one waited for until it is written or comes of age, one that has gone or
-// is another file than the one first seen tried again, all within the
-// longest wait. Only the same guard held past the short time a removal takes
-// fails the write at once, naming it: its holder never lets go.
+// is another file than the one seen held tried again, all within the
+// longest wait. Only the same guard held past the short time a removal
+// takes fails the write at once, naming it: its holder never lets go.
 void removeStale(const QString& ini, const QString& path, const QDeadlineTimer& deadline) {
     const QString guardPath = path + QStringLiteral(".rmlock");
     QLockFile guard(guardPath);
-    std::pair<dev_t, ino_t> seen{};
+    std::pair<dev_t, ino_t> held{};  // the guard seen held, since `heldSince`
     QDeadlineTimer heldSince;
     for (qint64 pause = 0;; pause = nextPause(pause)) {
         pauseWithin(pause, deadline);
-        checkChain(ini, guardPath);
+        checkChain(ini, path);
         if (guard.tryLock(0)) break;
         if (guard.error() != QLockFile::LockFailedError)
             throw failed(ini, named(guardPath) + QStringLiteral(" cannot be made"),
                          whyNoRoom(QFileInfo(guardPath).absolutePath(), kPage));
         Judged judged = judge(guardPath);
-        if (judged.file != seen) seen = judged.file, heldSince = QDeadlineTimer(kRemovalGuardWait);
+        if (judged.verdict != Verdict::Held)
+            held = {};
+        else if (judged.file != held)
+            held = judged.file, heldSince = QDeadlineTimer(kRemovalGuardWait);
+        else if (heldSince.hasExpired())
+            throw failed(ini, named(guardPath) + QStringLiteral(" stays taken"));
         if (judged.verdict == Verdict::Stale) {
             judged.fd = Descriptor();  // its file lock let go, to be taken again under its own guard
             removeStale(ini, guardPath, deadline);
-        } else if ((judged.verdict == Verdict::Held && heldSince.hasExpired()) || deadline.hasExpired()) {
+        } else if (deadline.hasExpired()) {
             throw failed(ini, named(guardPath) + QStringLiteral(" stays taken"));
         }
     }
@@ -434,55 +440,62 @@ QByteArray readTheFile(const QString& ini) {
     return file.bytes;
 }
 
+// A failure in the working folder, with its reason where one is known.
+RunTimeError failedInWork(const QString& ini, const WorkingFolder& work, const QString& reason) {
+    return failed(ini, QStringLiteral("no working copy can be written in %1").arg(nativePath(work.named)), reason);
+}
+
+// What QSettings wrote into the working folder: how many keys, and about
+// the room its write needed there (its lock, the copy's size and the new
+// values).
+struct Written {
+    qsizetype keys = 0;
+    qint64 room = 0;
+};
+
 // The keys of the file's bytes `current` (of a damaged file, what QSettings
-// can still read), with `values` over them, as QSettings writes them into a
-// new file in the working folder, read back whole. QSettings reads a copy of
-// a name never read before (it keeps a file it has read and would not read
-// it again), which the store writes itself, so that a failed write says why.
-// QSettings' own write is buffered and ends without an error where the
-// folder has room for its lock but not its file, putting the file in place
-// cut short: read back under a name never read, all its keys must be there
-// and its last line whole (QSettings ends every line), lest a cut in the
-// last value go unseen. Where QSettings gives no reason, the folder is asked
-// for the room its write needed (its lock, and about the copy's size and the
-// new values), before the copies it left are removed.
-QByteArray writeTheKeys(const QString& ini, const WorkingFolder& work, const QByteArray& current,
-                        const QList<std::pair<QString, QVariant>>& values) {
-    const auto failedInWork = [&](const QString& reason) {
-        return failed(ini, QStringLiteral("no working copy can be written in %1").arg(nativePath(work.named)),
-                      reason);
-    };
+// can still read), with `values` over them, written by QSettings into a new
+// file in the working folder. QSettings reads a copy of a name never read
+// before (it keeps a file it has read and would not read it again), which
+// the store writes itself, so that a failed write says why. Where QSettings
+// gives no reason, the folder is asked for the room its write needed, before
+// anything it left there is removed.
+Written writeTheKeys(const QString& ini, const WorkingFolder& work, const QByteArray& current,
+                     const QList<std::pair<QString, QVariant>>& values) {
     const QString copy = work.dir.filePath(QStringLiteral("read.ini"));
     if (const Descriptor fd(::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         !fd || !writeAll(fd.get(), current))
-        throw failedInWork(reasonOf(errno));
+        throw failedInWork(ini, work, reasonOf(errno));
     QList<std::pair<QString, QVariant>> keys;
     {
         const QSettings read(copy, QSettings::IniFormat);
         for (const QString& key : read.allKeys()) keys.append({key, read.value(key)});
     }
     keys += values;
-    qint64 needed = kPage + current.size();
-    for (const auto& [key, value] : values) needed += key.toUtf8().size() + value.toString().toUtf8().size() + 2;
+    Written written{0, kPage + current.size()};
+    for (const auto& [key, value] : values) written.room += key.toUtf8().size() + value.toString().toUtf8().size() + 2;
+    QSettings settings(work.dir.filePath(QStringLiteral("made.ini")), QSettings::IniFormat);
+    for (const auto& [key, value] : keys) settings.setValue(key, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) throw failedInWork(ini, work, whyNoRoom(work.dir.path(), written.room));
+    written.keys = settings.allKeys().size();
+    return written;
+}
 
-    const QString made = work.dir.filePath(QStringLiteral("made.ini"));
-    qsizetype written = 0;
-    {
-        QSettings settings(made, QSettings::IniFormat);
-        for (const auto& [key, value] : keys) settings.setValue(key, value);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) throw failedInWork(whyNoRoom(work.dir.path(), needed));
-        written = settings.allKeys().size();
-    }
-
+// The bytes QSettings wrote, read back whole. Its own write is buffered and
+// ends without an error where the folder has room for its lock but not its
+// file, putting the file in place cut short: read back under a name never
+// read, all its keys must be there and its last line whole (QSettings ends
+// every line), lest a cut in the last value go unseen.
+QByteArray readBack(const QString& ini, const WorkingFolder& work, const Written& written) {
+    const QByteArray made = QFile::encodeName(work.dir.filePath(QStringLiteral("made.ini")));
     const QString checked = work.dir.filePath(QStringLiteral("checked.ini"));
-    // Where it cannot be renamed, nothing is read back.
-    (void)!::rename(QFile::encodeName(made).constData(), QFile::encodeName(checked).constData());
-    const Read back = readFile(checked);
-    if (!back.regular || back.error != 0 || (written > 0 && !back.bytes.endsWith('\n')) ||
-        QSettings(checked, QSettings::IniFormat).allKeys().size() != written) {
-        const QString why = whyNoRoom(work.dir.path(), needed);
-        throw failedInWork(why.isEmpty() ? QStringLiteral("the copy QSettings wrote is cut short") : why);
+    const Read back = ::rename(made.constData(), QFile::encodeName(checked).constData()) == 0 ? readFile(checked)
+                                                                                              : Read{};
+    if (!back.regular || back.error != 0 || (written.keys > 0 && !back.bytes.endsWith('\n')) ||
+        QSettings(checked, QSettings::IniFormat).allKeys().size() != written.keys) {
+        const QString why = whyNoRoom(work.dir.path(), written.room);
+        throw failedInWork(ini, work, why.isEmpty() ? QStringLiteral("the copy QSettings wrote is cut short") : why);
     }
     return back.bytes;
 }
@@ -538,14 +551,14 @@ void QtSettingsStore::SaveSection(const std::string& appName, const std::string&
     QList<std::pair<QString, QVariant>> keys;
     for (const auto& [key, value] : values) keys.append({settingsKey(appName, section, key), toQt(value)});
 
-    checkFolder(path_);
+    checkFolder(path_);  // the target
     checkFile(path_);
     const WorkingFolder work = makeWorkingFolder(path_);
     QLockFile lock(path_ + QStringLiteral(".lock"));
     takeTheLock(lock, path_, deadline);
     const QByteArray current = readTheFile(path_);
-    const QByteArray bytes = writeTheKeys(path_, work, current, keys);
-    commit(path_, bytes);
+    const Written written = writeTheKeys(path_, work, current, keys);
+    commit(path_, readBack(path_, work, written));
 }
 
 }  // namespace jd::qt
