@@ -401,7 +401,12 @@ struct AsNobody {
 // put in a stale one's place while this one waited for the guard (the write
 // fails once its longest wait is over); a folder, a link or a guard in the
 // way, a stale lock that cannot go, or no working folder under the temporary
-// path, fails the write at once, named, and the settings stay as they were.
+// path, fails the write at once, named, and the settings stay as they were;
+// so does a pipe at the file, the lock or a guard (written in a child, ended
+// should it wait), another user's link in a sticky folder (what it names
+// kept), and too few pages in the settings or temporary folder, with the
+// system's reason. Guards a killed writer left empty, of any age and at any
+// level, are waited for or go.
 TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     testing::app();
     enum class Lock { Folder, EndedProcess, Unreadable, ProcessEndingMeanwhile, OtherProgram, PastStaleAge, Held,
