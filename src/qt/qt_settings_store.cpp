@@ -262,9 +262,7 @@ Judged judge(const QString& path) {
     const qint64 age = qAbs(QDateTime::currentMSecsSinceEpoch() -
                             (qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000));
     if (!read.fd) {  // may not be read
-        judged.verdict = fileLockHeld(path)            ? Verdict::Held
-                         : age > kUnknownLockAge ? Verdict::Stale
-                                                 : Verdict::Young;
+        judged.verdict = fileLockHeld(path) ? Verdict::Held : age > kUnknownLockAge ? Verdict::Stale : Verdict::Young;
         return judged;
     }
     const QByteArrayList lines = read.bytes.split('\n');
@@ -276,10 +274,14 @@ Judged judge(const QString& path) {
                                                : machine == QSysInfo::machineUniqueId();
     const bool old = parsed ? (thisMachine && !runs(pid, QString::fromUtf8(lines.value(1)))) || age > kQtStaleAge
                             : age > kUnknownLockAge;
-    judged.verdict = !read.regular || read.error                                        ? Verdict::Held
-                     : old && ::flock(read.fd.get(), LOCK_EX | LOCK_NB) == 0            ? Verdict::Stale
-                     : !parsed && age <= kUnknownLockAge                                ? Verdict::Young
-                                                                                        : Verdict::Held;
+    if (!read.regular || read.error != 0)
+        judged.verdict = Verdict::Held;  // not a lock as Qt writes it: left alone
+    else if (old && ::flock(read.fd.get(), LOCK_EX | LOCK_NB) == 0)
+        judged.verdict = Verdict::Stale;
+    else if (!parsed && age <= kUnknownLockAge)
+        judged.verdict = Verdict::Young;
+    else
+        judged.verdict = Verdict::Held;
     judged.fd = std::move(read.fd);
     return judged;
 }
