@@ -480,7 +480,8 @@ Written writeTheKeys(const QString& ini, const WorkingFolder& work, const QByteA
     QSettings settings(work.dir.filePath(QStringLiteral("made.ini")), QSettings::IniFormat);
     for (const auto& [key, value] : keys) settings.setValue(key, value);
     settings.sync();
-    if (settings.status() != QSettings::NoError) throw failedInWork(ini, work, whyNoRoom(work.dir.path(), written.room));
+    if (settings.status() != QSettings::NoError)
+        throw failedInWork(ini, work, whyNoRoom(work.dir.path(), written.room));
     written.keys = settings.allKeys().size();
     return written;
 }

@@ -468,7 +468,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                          Case{"pipe in the guard's place beside a stale lock", Lock::PipeGuard,
                               "the guard %1.rmlock of its lock is not a regular file"},
                          Case{"stale lock whose guard was made just now, empty", Lock::YoungGuard},
-                         Case{"stale lock, empty guard, and its guard a killed writer left empty", Lock::StaleGuardsGuard},
+                         Case{"stale lock, empty guard, and its guard a killed writer left empty",
+                              Lock::StaleGuardsGuard},
                          Case{"folder with a few pages free, fewer than the file's", Lock::FewPagesFolder,
                               "No space left on device"},
                          Case{"temporary folder with a few pages free, fewer than QSettings' copy's",
@@ -568,18 +569,19 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         QElapsedTimer clock;
         clock.start();
         const QString away = c.lock == Lock::PipeFile ? ini : lockPath;  // what a late write is freed of
+        // The guard's opens, watched from before the write begins.
+        const int watch = c.lock == Lock::ReplacedMeanwhile ? ::inotify_init1(IN_CLOEXEC) : -1;
+        ::inotify_add_watch(watch, QFile::encodeName(lockPath + ".rmlock"), IN_OPEN);
+        const auto unwatch = qScopeGuard([&] { if (watch >= 0) ::close(watch); });
         if (c.lock == Lock::OthersLink) user.reset();  // root, whom the link would lead
         const bool pipe = c.lock == Lock::PipeLock || c.lock == Lock::PipeFile || c.lock == Lock::PipeGuard;
         const auto [inTime, error] = pipe ? saveInChild(store) : boundedSave(store, away, [&](const auto& endedWithin) {
             if (c.lock == Lock::ReplacedMeanwhile) {
                 // Once the write waits for the guard (each try reads it), another
                 // writer's lock takes the stale one's place and the guard is let go.
-                const int watch = ::inotify_init1(IN_CLOEXEC);
-                ::inotify_add_watch(watch, QFile::encodeName(lockPath + ".rmlock"), IN_OPEN);
                 pollfd opened{watch, POLLIN, 0};
                 waited = ::poll(&opened, 1, 5000) == 1 && QFile::remove(lockPath) && other.tryLock(0);
                 holder.unlock();
-                ::close(watch);
             }
             if (c.lock != Lock::ProcessEndingMeanwhile) return;
             waited = !endedWithin(std::chrono::milliseconds(300));
@@ -609,8 +611,8 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             EXPECT_TRUE(c.lock != Lock::PipeFile || (::stat(QFile::encodeName(ini), &st) == 0 && S_ISFIFO(st.st_mode)))
                 << c.what << ": the pipe replaced";
             QFile kept(dir.filePath("kept"));
-            EXPECT_TRUE(c.lock != Lock::OthersLink || (kept.open(QIODevice::ReadOnly) && kept.readAll() == "root's own"))
-                << c.what << ": the linked file written";
+            EXPECT_TRUE(c.lock != Lock::OthersLink ||
+                        (kept.open(QIODevice::ReadOnly) && kept.readAll() == "root's own")) << c.what << ": written";
         } else {
             EXPECT_EQ(error, std::nullopt) << c.what;
             EXPECT_FALSE(QFile::exists(lockPath) || QFile::exists(lockPath + ".rmlock") ||
