@@ -14,22 +14,27 @@ namespace jd::qt {
 // QSettings in an INI file per user ("<config>/Jataka Desk/settings.ini"), or
 // in the file given. Application name, section and key are kept in lower case,
 // so they match without regard to letter case as the program expects.
-// A write takes Qt's lock on the file as Qt takes it, Qt judging and removing
-// a stale one; a stale lock Qt leaves (one the user may not write, or may not
-// remove) the store judges and removes as Qt does, and where it cannot, or
-// another program's removal of it stays stuck, fails at once naming it. A
-// lock a writer holds makes the write wait (`longestWait`, half a minute by
-// default, at most), then fail saying another program is writing the file.
-// Under the lock, the keys QSettings reads from a copy of the file as it is
-// now (of a damaged one, what it can still read), with the new ones over
-// them, replace the file in one step. The copies QSettings works on lie in a
-// folder of the write's own under the system's temporary path (where TMPDIR
-// names no folder, or none can be made, the write fails at once); beside the
-// file the store touches nothing but the file and its lock. A file that may
-// not be read or written, or one in a folder that may not be written, is left
-// alone; a pipe, socket or device in the file's place is read as nothing and
-// never written, nor opened. A failed write names what failed and why. The
-// busy cursor shows while it runs.
+// A write runs as steps, each failure naming what failed and why: the
+// target (the folder, made if need be and one the user may write; at the
+// file's path nothing, a regular file, or a link the user may follow), a
+// working folder of its own under the system's temporary path (where TMPDIR
+// names no folder, or none can be made, the write fails at once), Qt's lock
+// on the file, the file's bytes read, the keys QSettings reads from a copy
+// of them (of a damaged file, what it can still read) with the new ones
+// over them written by QSettings into a new file there, read back whole,
+// and that file put in the settings file's place in one step. The lock is
+// taken as Qt takes it, Qt judging and removing a stale lock; one Qt leaves
+// the store judges and removes as Qt does, a guard of its removal judged as
+// a lock is. A lock a writer holds makes the write wait (`longestWait`, half
+// a minute by default, at most), then fail saying another program is writing
+// the file; a guard a live writer holds fails it at once. Beside the file
+// the store touches nothing but the file, its lock and the lock's stale
+// guards. Nothing that could wait for ever when opened (a pipe, a socket, a
+// device) at the file, the lock or a guard is opened: the write fails at
+// once naming it, and the file's is read as nothing. In a folder other users
+// may write, another user's link at the file's path is not followed: read
+// as nothing, and the write fails naming it. The busy cursor shows while it
+// runs.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();

@@ -353,6 +353,37 @@ std::pair<bool, std::optional<std::string>> boundedSave(
     return {!late, error};
 }
 
+// Writes in a child process, ended if it has not ended within `bound` (a
+// write that opened a pipe would wait for ever, and no thread can free it):
+// whether it ended in time, and the error it raised.
+std::pair<bool, std::optional<std::string>> saveInChild(QtSettingsStore& store,
+                                                        std::chrono::seconds bound = std::chrono::seconds(5)) {
+    int said[2];
+    if (::pipe(said) != 0) return {false, std::nullopt};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string result = "+";
+        try {
+            store.SaveSetting("Pellmar", "Horo", "Name", "After");
+        } catch (const RunTimeError& e) {
+            result = "-" + e.description();
+        }
+        ::_exit(::write(said[1], result.data(), result.size()) == ssize_t(result.size()) ? 0 : 1);
+    }
+    ::close(said[1]);
+    std::string result;
+    pollfd out{said[0], POLLIN, 0};
+    char block[4096];
+    for (QDeadlineTimer end(bound); ::poll(&out, 1, int(end.remainingTime())) == 1;) {
+        const ssize_t n = ::read(said[0], block, sizeof block);
+        if (n <= 0) break;
+        result.append(block, size_t(n));
+    }
+    ::close(said[0]), ::kill(child, SIGKILL), ::waitpid(child, nullptr, 0);
+    if (result.empty()) return {false, std::nullopt};
+    return {true, result[0] == '-' ? std::optional(result.substr(1)) : std::nullopt};
+}
+
 // While it lasts, a test run as root runs as nobody, for whom files' rights hold.
 struct AsNobody {
     AsNobody() { (void)!(::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0); }
@@ -370,14 +401,20 @@ struct AsNobody {
 // put in a stale one's place while this one waited for the guard (the write
 // fails once its longest wait is over); a folder, a link or a guard in the
 // way, a stale lock that cannot go, or no working folder under the temporary
-// path, fails the write at once, named, and the settings stay as they were.
+// path, fails the write at once, named, and the settings stay as they were;
+// so does a pipe at the file, the lock or a guard (written in a child, ended
+// should it wait), another user's link in a sticky folder (what it names
+// kept), and too few pages in the settings or temporary folder, with the
+// system's reason. Guards a killed writer left empty, of any age and at any
+// level, are waited for or go.
 TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     testing::app();
     enum class Lock { Folder, EndedProcess, Unreadable, ProcessEndingMeanwhile, OtherProgram, PastStaleAge, Held,
                       ReadOnlyHeld, UnreadableHeld, RemovalStuck, LinkToNothing, OthersInStickyFolder,
                       HeldPastStaleAge, FileLockHeld, OtherMachine, ReplacedMeanwhile, NumberLockedElsewhere,
                       NoWorkingFolder, NoTemporaryFolder, FullTemporaryFolder, NearlyFullTemporaryFolder,
-                      FullFolder, StaleGuard, PipeLock, PipeFile };
+                      FullFolder, StaleGuard, PipeLock, PipeFile, PipeGuard, YoungGuard, StaleGuardsGuard,
+                      FewPagesFolder, FewPagesTemporaryFolder, OthersLink };
     struct Case {
         const char* what;
         Lock lock;
@@ -386,9 +423,10 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
     };
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QByteArray ended = "2147483000\njatakadesk\n" + host + "\n";
+    const char* const kNoRoomInWork = "no working copy can be written in %1: No space left on device";
     const char* const kHeld = "another program is writing it (its lock %1 is held)";
     const char* const kStuck = "the guard %1.rmlock of its lock stays taken";
-    const char* const kStays = "its lock %1 cannot be removed";
+    const char* const kStays = "its lock %1 cannot be removed: Operation not permitted";
     const QByteArray tmp = qgetenv("TMPDIR");
     const auto restoreTmp = qScopeGuard([&] { tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp); });
     for (const Case c : {Case{"folder in the lock's place", Lock::Folder, "its lock %1 is a folder"},
@@ -419,26 +457,39 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
                               "no working folder can be made in %1: Permission denied"},
                          Case{"TMPDIR naming no folder", Lock::NoTemporaryFolder,
                               "TMPDIR names %1, which does not exist"},
-                         Case{"full temporary folder", Lock::FullTemporaryFolder,
-                              "no working copy can be written in %1: "},
+                         Case{"full temporary folder", Lock::FullTemporaryFolder, kNoRoomInWork},
                          Case{"temporary folder with room for QSettings' lock, not its file",
-                              Lock::NearlyFullTemporaryFolder,
-                              "no working copy can be written in %1: the copy QSettings wrote is cut short"},
+                              Lock::NearlyFullTemporaryFolder, kNoRoomInWork},
                          Case{"folder with room for the lock, not the file", Lock::FullFolder,
                               "No space left on device"},
                          Case{"stale lock whose guard a killed writer left empty", Lock::StaleGuard},
                          Case{"pipe in the lock's place", Lock::PipeLock, "its lock %1 is not a regular file"},
-                         Case{"pipe in the file's place", Lock::PipeFile, "it is not a regular file"}}) {
+                         Case{"pipe in the file's place", Lock::PipeFile, "it is not a regular file"},
+                         Case{"pipe in the guard's place beside a stale lock", Lock::PipeGuard,
+                              "the guard %1.rmlock of its lock is not a regular file"},
+                         Case{"stale lock whose guard was made just now, empty", Lock::YoungGuard},
+                         Case{"stale lock, empty guard, and its guard a killed writer left empty",
+                              Lock::StaleGuardsGuard},
+                         Case{"folder with a few pages free, fewer than the file's", Lock::FewPagesFolder,
+                              "No space left on device"},
+                         Case{"temporary folder with a few pages free, fewer than QSettings' copy's",
+                              Lock::FewPagesTemporaryFolder, kNoRoomInWork},
+                         Case{"another user's link in the file's place in a sticky folder", Lock::OthersLink,
+                              "the link %2 is another user's, in a folder others may write"}}) {
         // In the system's shared temporary folder, which nobody may enter
         // whatever TMPDIR is; the working folders go there too.
-        const bool sticky = c.lock == Lock::OthersInStickyFolder || c.lock == Lock::HeldPastStaleAge;
+        const bool sticky = c.lock == Lock::OthersInStickyFolder || c.lock == Lock::HeldPastStaleAge ||
+                            c.lock == Lock::OthersLink;
         QTemporaryDir dir(QStringLiteral("/tmp/settings-XXXXXX"));
         ::chmod(QFile::encodeName(dir.path()), sticky ? 01777 : 0777);
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
         // A file system of 64 KiB (root's to mount) as the settings folder or the temporary one, a file of
-        // the user's taking all of it, or all but the pages of the first write's lock and file.
-        const QString folder = dir.filePath("temporary"), full = c.lock == Lock::FullFolder ? dir.path() : folder;
-        const bool small = c.lock == Lock::FullFolder || c.lock == Lock::FullTemporaryFolder ||
+        // the user's taking all of it, or all but the pages of the first write's lock and file (of the first
+        // writes' large file and part of the next one's).
+        const bool settingsFull = c.lock == Lock::FullFolder || c.lock == Lock::FewPagesFolder;
+        const bool fewPages = c.lock == Lock::FewPagesFolder || c.lock == Lock::FewPagesTemporaryFolder;
+        const QString folder = dir.filePath("temporary"), full = settingsFull ? dir.path() : folder;
+        const bool small = settingsFull || fewPages || c.lock == Lock::FullTemporaryFolder ||
                            c.lock == Lock::NearlyFullTemporaryFolder;
         const auto unmount = qScopeGuard([&] { if (small) ::umount2(QFile::encodeName(full), MNT_DETACH); });
         QFile filler(full + "/filler");
@@ -448,14 +499,16 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             continue;
         }
         while (small && filler.write(QByteArray(4096, 'x')) == 4096) {}
-        if (small && c.lock != Lock::FullTemporaryFolder) filler.resize(filler.size() - 8192);
-        if (c.lock == Lock::FullFolder) qputenv("TMPDIR", "/tmp");
+        const int pagesFree = c.lock == Lock::FullTemporaryFolder ? 0 : !fewPages ? 2 : settingsFull ? 7 : 6;
+        if (small) filler.resize(filler.size() - 4096 * pagesFree);
+        if (settingsFull) qputenv("TMPDIR", "/tmp");
         std::optional<AsNobody> user(std::in_place);
         const QString ini = dir.filePath("settings.ini");
         const QString lockPath = ini + ".lock";
         const bool held = c.reason == kHeld;
         QtSettingsStore store(ini, std::chrono::seconds(2));
         store.SaveSetting("Pellmar", "Horo", "Name", "Before");
+        if (fewPages) store.SaveSetting("Pellmar", "Horo", "Notes", std::string(3 * 4096, 'x'));  // 4 pages
         const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const bool guarded = c.lock == Lock::RemovalStuck || c.lock == Lock::ReplacedMeanwhile;
         QLockFile holder(lockPath + (guarded ? ".rmlock" : "")), other(lockPath);
@@ -484,10 +537,15 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
             const bool unreadable = c.lock == Lock::Unreadable || c.lock == Lock::UnreadableHeld ||
                                     c.lock == Lock::NumberLockedElsewhere;
             ASSERT_EQ(::chmod(QFile::encodeName(lockPath), unreadable ? 0 : c.mayWrite ? 0666 : 0444), 0);
-            if (c.lock == Lock::StaleGuard) makeLock(lockPath + ".rmlock", {}, std::chrono::seconds(3));
+            if (c.lock == Lock::StaleGuard || c.lock == Lock::YoungGuard || c.lock == Lock::StaleGuardsGuard)
+                makeLock(lockPath + ".rmlock", {}, std::chrono::seconds(c.lock == Lock::YoungGuard ? 0 : 3));
+            if (c.lock == Lock::StaleGuardsGuard) makeLock(lockPath + ".rmlock.rmlock", {}, std::chrono::seconds(2));
+            if (c.lock == Lock::OthersLink) makeLock(dir.filePath("kept"), "root's own", {});
+            ASSERT_TRUE(c.lock != Lock::PipeGuard || ::mkfifo(QFile::encodeName(lockPath + ".rmlock"), 0600) == 0);
             ASSERT_TRUE(c.lock != Lock::PipeFile ||
                         (QFile::remove(ini) && ::mkfifo(QFile::encodeName(ini), 0600) == 0));
             if (!user) user.emplace();
+            ASSERT_TRUE(c.lock != Lock::OthersLink || (QFile::remove(ini) && QFile::link(dir.filePath("kept"), ini)));
             if (QFileInfo(lockPath).isWritable() != c.mayWrite ||
                 (sticky && QFileInfo(lockPath).ownerId() == ::geteuid())) {
                 std::cout << c.what << ": skipped, as this user may write any file, or make none of another user\n";
@@ -503,7 +561,7 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         }
         // A temporary folder in which no working folder can be made, none, or one full.
         const bool temporary = c.lock == Lock::NoWorkingFolder || c.lock == Lock::NoTemporaryFolder ||
-                               (small && c.lock != Lock::FullFolder);
+                               (small && !settingsFull);
         ASSERT_TRUE(c.lock != Lock::NoWorkingFolder ||
                     (QDir().mkdir(folder) && ::chmod(QFile::encodeName(folder), 0500) == 0));
         if (temporary) qputenv("TMPDIR", QFile::encodeName(folder));
@@ -511,16 +569,19 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         QElapsedTimer clock;
         clock.start();
         const QString away = c.lock == Lock::PipeFile ? ini : lockPath;  // what a late write is freed of
-        const auto [inTime, error] = boundedSave(store, away, [&](const auto& endedWithin) {
+        // The guard's opens, watched from before the write begins.
+        const int watch = c.lock == Lock::ReplacedMeanwhile ? ::inotify_init1(IN_CLOEXEC) : -1;
+        ::inotify_add_watch(watch, QFile::encodeName(lockPath + ".rmlock"), IN_OPEN);
+        const auto unwatch = qScopeGuard([&] { if (watch >= 0) ::close(watch); });
+        if (c.lock == Lock::OthersLink) user.reset();  // root, whom the link would lead
+        const bool pipe = c.lock == Lock::PipeLock || c.lock == Lock::PipeFile || c.lock == Lock::PipeGuard;
+        const auto [inTime, error] = pipe ? saveInChild(store) : boundedSave(store, away, [&](const auto& endedWithin) {
             if (c.lock == Lock::ReplacedMeanwhile) {
                 // Once the write waits for the guard (each try reads it), another
                 // writer's lock takes the stale one's place and the guard is let go.
-                const int watch = ::inotify_init1(IN_CLOEXEC);
-                ::inotify_add_watch(watch, QFile::encodeName(lockPath + ".rmlock"), IN_OPEN);
                 pollfd opened{watch, POLLIN, 0};
                 waited = ::poll(&opened, 1, 5000) == 1 && QFile::remove(lockPath) && other.tryLock(0);
                 holder.unlock();
-                ::close(watch);
             }
             if (c.lock != Lock::ProcessEndingMeanwhile) return;
             waited = !endedWithin(std::chrono::milliseconds(300));
@@ -534,26 +595,28 @@ TEST(QtSettingsStore, ALockQtCouldNotRemoveNeverHoldsTheWriteForEver) {
         EXPECT_TRUE(waited) << c.what << ": the write went on while the lock's process ran";
         if (c.reason) {
             EXPECT_TRUE(held ? clock.elapsed() >= 2000 : clock.elapsed() < 1000) << c.what << ": gave up when";
-            const QString reason =
-                QString(c.reason).replace("%1", QDir::toNativeSeparators(temporary ? folder : lockPath));
+            const QString reason = QString(c.reason)
+                                       .replace("%1", QDir::toNativeSeparators(temporary ? folder : lockPath))
+                                       .replace("%2", QDir::toNativeSeparators(ini));
             const std::string expected =
                 settingsFileError(QDir::toNativeSeparators(ini).toStdString(), reason.toStdString()).description();
-            // Qt's reason for a copy it could not write names the copy, in a working folder of a made-up name.
-            EXPECT_TRUE(error && (c.lock == Lock::FullTemporaryFolder
-                                      ? error->starts_with(expected) && error->ends_with("No space left on device")
-                                      : error == expected)) << c.what << ": " << error.value_or("written");
+            EXPECT_EQ(error, expected) << c.what;
             EXPECT_TRUE(small || QFileInfo(lockPath).exists() || QFileInfo(lockPath).isSymLink()) << c.what;
             EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name", "<none>"),
-                      c.lock == Lock::PipeFile ? "<none>" : "Before") << c.what;
+                      c.lock == Lock::PipeFile || c.lock == Lock::OthersLink ? "<none>" : "Before") << c.what;
             EXPECT_TRUE(!small || QDir(full).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) ==
-                                      QStringList({"filler", "settings.ini"}).mid(0, c.lock == Lock::FullFolder ? 2 : 1))
+                                      QStringList({"filler", "settings.ini"}).mid(0, settingsFull ? 2 : 1))
                 << c.what << ": the store's files left in the full folder";
             struct stat st {};
             EXPECT_TRUE(c.lock != Lock::PipeFile || (::stat(QFile::encodeName(ini), &st) == 0 && S_ISFIFO(st.st_mode)))
                 << c.what << ": the pipe replaced";
+            QFile kept(dir.filePath("kept"));
+            EXPECT_TRUE(c.lock != Lock::OthersLink ||
+                        (kept.open(QIODevice::ReadOnly) && kept.readAll() == "root's own")) << c.what << ": written";
         } else {
             EXPECT_EQ(error, std::nullopt) << c.what;
-            EXPECT_FALSE(QFile::exists(lockPath) || QFile::exists(lockPath + ".rmlock")) << c.what;
+            EXPECT_FALSE(QFile::exists(lockPath) || QFile::exists(lockPath + ".rmlock") ||
+                         QFile::exists(lockPath + ".rmlock.rmlock")) << c.what;
             EXPECT_EQ(store.GetSetting("Pellmar", "Horo", "Name"), "After") << c.what;
         }
         user.reset();  // root again, who may let go of root's lock
