@@ -354,7 +354,7 @@ void MainFrame::activate(View& v) {
         // event loop runs (the offscreen platform), the requests still on
         // their way for two windows (one hidden and shown again over the
         // other) would otherwise answer each other for ever.
-        if (v.outer != reportedActive_) v.outer->activateWindow();
+        if (v.outer != reportedActive_) activateWithKeys(v.outer);
     }
 }
 
@@ -418,9 +418,8 @@ QWidget* MainFrame::workingWindow() {
 // which the program activates itself rather than leave it to a window
 // manager.
 void MainFrame::keysToFrameUnlessOwnWindowActive() {
-    if (closing_ || !isVisible() || workingWindow() != this) return;
-    raise();
-    activateWindow();
+    if (closing_ || workingWindow() != this) return;
+    giveBackKeys(this);
 }
 
 // The user (or the window system on the program's behalf) activated a

@@ -83,8 +83,7 @@ void SeparateWindow::open() {
     } else if (whileOpen_ == WhileOpen::IsFitted) {
         place(false);
     }
-    w.raise();
-    w.activateWindow();
+    giveBackKeys(&w);
 }
 
 // The window has closed: the keys go back to the window the user came from

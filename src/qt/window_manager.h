@@ -18,9 +18,16 @@ bool windowManagerRuns();
 // corner, so its title bar stays in sight.
 void placeWithin(QWidget& w, const QRect& room);
 
-// Makes a window that is still shown the active one again, with the keys
-// where its handlers put the focus (or where they were). The program does it
-// itself: no window manager may be there to do it.
+// Makes a window the active one, with the keys where its handlers put the
+// focus (or where they were). Where a window manager gives the X input focus
+// to another of the program's windows instead, as it answers the request, the
+// program moves the focus to this window itself, so that the window Qt sends
+// the keys to and matches shortcuts in is the one that has them in X.
+void activateWithKeys(QWidget* window);
+
+// Makes a window that is still shown the active one again, in front and with
+// the keys (as activateWithKeys). The program does it itself: no window
+// manager may be there to do it.
 void giveBackKeys(QWidget* window);
 
 }  // namespace jd::qt

@@ -227,6 +227,41 @@ TEST_F(KeysOnX11, BoxesInARowLeaveTheKeysWhereTheProgramPutThem) {
     EXPECT_EQ(w.Txt_VC_ChartName.text(), "Epsilon");
 }
 
+// By keys alone: a chart saved, its box answered with Enter, then OK, which
+// casts it and closes the birth-details window. The frame's menu titles then
+// open Enter Birth Details again and, once that is closed, end the program.
+// Enter reaches the box as the user's tap does, so the box gives the keys back
+// as a window manager acts on its going; the two race, so the round repeats.
+TEST_F(KeysOnX11, AfterABoxAndACastTheFramesAccessKeysWork) {
+    frm_OpenChart& w = openBirthDetails();
+    fillChart(w, "Boden");
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        kept.onShow = [this](size_t) {
+            kept.onShow = nullptr;
+            QTimer::singleShot(0, frame.get(), [this] {
+                waitUntil([] { return qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr; });
+                keys.send(kReturn);
+            });
+        };
+        const size_t shown = kept.texts.size();
+        keys.tap('f', kAlt);
+        keys.tap('s');
+        ASSERT_TRUE(waitUntil([&] { return kept.texts.size() > shown && !QApplication::activeModalWidget(); }));
+        ASSERT_EQ(kept.texts.back(), round ? "Details are Sucessfully Updated" : "Chart Successfully Saved");
+        keys.tap('o', kAlt);
+        ASSERT_TRUE(waitUntil([&w] { return !w.visible(); }));
+        keys.tap('e', kAlt);
+        ASSERT_TRUE(waitUntil([this] { return hasTheKeys("frm_OpenChart"); }));
+    }
+    keys.tap('f', kAlt);
+    keys.tap('c');
+    ASSERT_TRUE(waitUntil([&w] { return !w.visible(); }));
+    QTimer::singleShot(0, frame.get(), [this] { keys.tap('x', kAlt); });
+    QTimer::singleShot(5000, frame.get(), [] { QCoreApplication::exit(1); });  // a bound, should it run on
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the program runs on";
+}
+
 // The user goes back to the birth-details window from one the program
 // showed over it (as a window manager activates a window clicked): its
 // check's box belongs to it and gives it the keys.

@@ -78,6 +78,12 @@ void XKeys::tap(unsigned long keysym, unsigned long modifier) {
     pump(50);
 }
 
+void XKeys::send(unsigned long keysym) {
+    fake_(display_, keycode_(display_, keysym), 1, 0);
+    fake_(display_, keycode_(display_, keysym), 0, 0);
+    flush_(display_);
+}
+
 void XKeys::type(const std::string& text) {
     for (char c : text) {
         const bool upper = c >= 'A' && c <= 'Z';

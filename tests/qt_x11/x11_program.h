@@ -49,6 +49,9 @@ public:
     void tap(unsigned long keysym, unsigned long modifier = 0);
     // Letters (capitals with Shift) and digits.
     void type(const std::string& text);
+    // Pressed and released at once, for the program to take as its event
+    // loop next runs, as the user's tap while it waits for one.
+    void send(unsigned long keysym);
 
 private:
     void* display_ = nullptr;
